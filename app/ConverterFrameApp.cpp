@@ -1,0 +1,37 @@
+#include "app/ConverterFrameApp.h"
+
+#include "mainwin/mainWin.h"
+
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/uilocale.h>
+
+wxIMPLEMENT_CLASS(ConverterFrameApp, wxApp);
+
+wxBEGIN_EVENT_TABLE(ConverterFrameApp, wxApp)
+wxEND_EVENT_TABLE()
+
+// The command line is deliberately never parsed: the program takes no options.
+bool ConverterFrameApp::OnInit()
+{
+    // Typed values are read and results printed with the user's decimal
+    // separator; the toolkit leaves the C library in the "C" locale otherwise.
+    wxUILocale::UseDefault();
+
+    wxImage::AddHandler(new wxXPMHandler);
+    wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxJPEGHandler);
+    wxImage::AddHandler(new wxGIFHandler);
+
+    mainWin* window = new mainWin(NULL, ID_MAIN_WINDOW,
+        wxGetTranslation(wxString("Velmora Units Converter", wxConvLibc)),
+        wxDefaultPosition, wxSize(350, 230),
+        wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX);
+    window->Show(true);
+    return true;
+}
+
+int ConverterFrameApp::OnExit()
+{
+    return wxApp::OnExit();
+}

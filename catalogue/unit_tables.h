@@ -1,0 +1,203 @@
+// The converter's fixed vocabulary: categories and, per category, each unit's
+// name and factor, the number of that unit in one base unit of the category.
+#ifndef CATALOGUE_UNIT_TABLES_H
+#define CATALOGUE_UNIT_TABLES_H
+
+#include <wx/intl.h>
+
+#include <cstddef>
+#include <iterator>
+
+namespace catalogue
+{
+
+enum Category
+{
+    Area,
+    Density,
+    Length,
+    Pressure,
+    Speed,
+    Temperature,
+    Time,
+    Volume,
+    Weight,
+    CategoryCount
+};
+
+inline constexpr const char* kCategoryNames[CategoryCount] =
+{
+    wxTRANSLATE("Area"),
+    wxTRANSLATE("Density"),
+    wxTRANSLATE("Length"),
+    wxTRANSLATE("Pressure"),
+    wxTRANSLATE("Speed"),
+    wxTRANSLATE("Temperature"),
+    wxTRANSLATE("Time"),
+    wxTRANSLATE("Volume"),
+    wxTRANSLATE("Weight"),
+};
+
+// A category holds at most this many units.
+inline constexpr std::size_t kMaxUnits = 20;
+
+struct UnitEntry
+{
+    const char* name;
+    double      factor;
+};
+
+inline constexpr UnitEntry kAreaUnits[] =           // base unit: naut mile sq
+{
+    { wxTRANSLATE("naut mile sq"),  1           },
+    { wxTRANSLATE("km sq"),         3.429904    },
+    { wxTRANSLATE("cm sq"),         34299040000 },
+    { wxTRANSLATE("inches sq"),     5316362000  },
+    { wxTRANSLATE("feet sq"),       36919180    },
+    { wxTRANSLATE("yards sq"),      4102131     },
+    { wxTRANSLATE("meters sq"),     3429904     },
+    { wxTRANSLATE("stat mile sq"),  1.324293338 },
+    { wxTRANSLATE("hectares"),      342.9904    },
+    { wxTRANSLATE("acres"),         847.5477363 },
+};
+
+inline constexpr UnitEntry kDensityUnits[] =        // base unit: g/cc
+{
+    { wxTRANSLATE("g/cc"),             1          },
+    { wxTRANSLATE("oz/in-cubed"),      0.578038   },
+    { wxTRANSLATE("lbs/ft-cubed"),     62.382798  },
+    { wxTRANSLATE("lbs/gallon"),       8.3393793  },
+    { wxTRANSLATE("s-tons/yd-cubed"),  0.84274397 },
+    { wxTRANSLATE("kg/m-cubed"),       1000       },
+};
+
+inline constexpr UnitEntry kLengthUnits[] =         // base unit: nautical miles
+{
+    { wxTRANSLATE("nautical miles"),    1           },
+    { wxTRANSLATE("kilometers"),        1.852       },
+    { wxTRANSLATE("centimeters"),       185200      },
+    { wxTRANSLATE("millimeters"),       1852000     },
+    { wxTRANSLATE("microns"),           1852000000  },
+    { wxTRANSLATE("inches"),            72913.38583 },
+    { wxTRANSLATE("yards"),             2025.371829 },
+    { wxTRANSLATE("fathoms"),           1012.685914 },
+    { wxTRANSLATE("cables (US)"),       8.439049286 },
+    { wxTRANSLATE("cables (British)"),  10          },
+    { wxTRANSLATE("statute miles"),     1.150779448 },
+    { wxTRANSLATE("feet"),              6076.115486 },
+    { wxTRANSLATE("meters"),            1852        },
+};
+
+// The trailing blank is part of the name: both unit lists show it.
+inline constexpr UnitEntry kPressureUnits[] =       // base unit: atmospheres
+{
+    { wxTRANSLATE("atmospheres"),         1           },
+    { wxTRANSLATE("inches of mercury "),  29.92125984 },
+    { wxTRANSLATE("mm of mercury"),       760         },
+    { wxTRANSLATE("lb/sq inch"),          14.696      },
+    { wxTRANSLATE("cm of mercury"),       76          },
+    { wxTRANSLATE("hecto Pascals"),       1013.25     },
+    { wxTRANSLATE("kilo Pascals"),        101.325     },
+    { wxTRANSLATE("millibars"),           1013.25     },
+};
+
+inline constexpr UnitEntry kSpeedUnits[] =          // base unit: knots
+{
+    { wxTRANSLATE("knots"),      1           },
+    { wxTRANSLATE("mile/hour"),  1.150779448 },
+    { wxTRANSLATE("km/hour"),    1.852       },
+    { wxTRANSLATE("cm/sec"),     51.44444445 },
+    { wxTRANSLATE("ft/min"),     101.2685914 },
+    { wxTRANSLATE("ft/sec"),     1.687809857 },
+    { wxTRANSLATE("meter/sec"),  0.514444445 },
+    { wxTRANSLATE("nmi/day"),    24          },
+};
+
+// Temperatures convert by formulas, so their factors only pass the sign test.
+inline constexpr UnitEntry kTemperatureUnits[] =
+{
+    { wxTRANSLATE("Celsius"),     0 },
+    { wxTRANSLATE("Rankine"),     0 },
+    { wxTRANSLATE("Kelvin"),      0 },
+    { wxTRANSLATE("Fahrenheit"),  0 },
+};
+
+// Time converts through seconds, so its factors only pass the sign test.
+inline constexpr UnitEntry kTimeUnits[] =
+{
+    { wxTRANSLATE("days"),     0 },
+    { wxTRANSLATE("hours"),    0 },
+    { wxTRANSLATE("minutes"),  0 },
+    { wxTRANSLATE("seconds"),  0 },
+    { wxTRANSLATE("d:h:m:s"),  0 },
+};
+
+inline constexpr UnitEntry kVolumeUnits[] =         // base unit: US gallons
+{
+    { wxTRANSLATE("meter cubed"),       0.003785411784    },
+    { wxTRANSLATE("milliliters"),       3785.411784       },
+    { wxTRANSLATE("cubic cm (cc)"),     3785.411784       },
+    { wxTRANSLATE("inch cubed"),        231               },
+    { wxTRANSLATE("yard cubed"),        0.004951317       },
+    { wxTRANSLATE("liters"),            3.785411784       },
+    { wxTRANSLATE("fluid ounces"),      128               },
+    { wxTRANSLATE("teaspoons"),         768               },
+    { wxTRANSLATE("tablespoons"),       256               },
+    { wxTRANSLATE("cups"),              16                },
+    { wxTRANSLATE("quarts"),            4                 },
+    { wxTRANSLATE("US pints"),          8                 },
+    { wxTRANSLATE("US gallons"),        1                 },
+    { wxTRANSLATE("US bushels"),        0.10742087        },
+    { wxTRANSLATE("imperial gallons"),  0.832675          },
+    { wxTRANSLATE("register tons"),     0.001336805559937 },
+    { wxTRANSLATE("freight tons"),      0.00334201390029  },
+    { wxTRANSLATE("measurement tons"),  0.00334201390029  },
+    { wxTRANSLATE("foot cubed"),        0.133680556       },
+};
+
+inline constexpr UnitEntry kWeightUnits[] =         // base unit: pounds
+{
+    { wxTRANSLATE("pounds"),       1              },
+    { wxTRANSLATE("ounces"),       16             },
+    { wxTRANSLATE("kilograms"),    0.45359237     },
+    { wxTRANSLATE("short tons"),   0.0005         },
+    { wxTRANSLATE("long ton"),     0.00044642857  },
+    { wxTRANSLATE("metric tons"),  0.00045359237  },
+    { wxTRANSLATE("grams"),        453.59237      },
+};
+
+struct CategoryTable
+{
+    const UnitEntry* units;
+    std::size_t      count;
+};
+
+// Indexed by Category.
+inline constexpr CategoryTable kCategoryTables[CategoryCount] =
+{
+    { kAreaUnits,         std::size(kAreaUnits)        },
+    { kDensityUnits,      std::size(kDensityUnits)     },
+    { kLengthUnits,       std::size(kLengthUnits)      },
+    { kPressureUnits,     std::size(kPressureUnits)    },
+    { kSpeedUnits,        std::size(kSpeedUnits)       },
+    { kTemperatureUnits,  std::size(kTemperatureUnits) },
+    { kTimeUnits,         std::size(kTimeUnits)        },
+    { kVolumeUnits,       std::size(kVolumeUnits)      },
+    { kWeightUnits,       std::size(kWeightUnits)      },
+};
+
+constexpr bool EveryCategoryFits()
+{
+    for ( const CategoryTable& table : kCategoryTables )
+    {
+        if ( table.count > kMaxUnits )
+            return false;
+    }
+    return true;
+}
+
+static_assert(EveryCategoryFits(), "a category has more units than a factor row holds");
+
+} // namespace catalogue
+
+#endif // CATALOGUE_UNIT_TABLES_H

@@ -1,0 +1,45 @@
+#include "mainwin/mainWin.h"
+
+#include <wx/icon.h>
+
+#ifndef wxHAS_IMAGES_IN_RESOURCES
+    #include "resources/VLicon.xpm"
+#endif
+
+wxIMPLEMENT_CLASS(mainWin, wxFrame);
+
+wxBEGIN_EVENT_TABLE(mainWin, wxFrame)
+    EVT_CHOICE(ID_CATEGORY_CHOICE, mainWin::OnCategorySelected)
+    EVT_BUTTON(ID_CONVERT_BUTTON,  mainWin::OnConvertClick)
+    EVT_BUTTON(ID_CLOSE_BUTTON,    mainWin::OnExitClick)
+wxEND_EVENT_TABLE()
+
+mainWin::mainWin(wxWindow* parent, wxWindowID id, const wxString& caption,
+                 const wxPoint& pos, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool mainWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
+                     const wxPoint& pos, const wxSize& size, long style)
+{
+    wxFrame::Create(parent, id, caption, pos, size, style);
+    SetBackgroundColour(WindowColour());
+    CreateControls();
+    SetIcon(GetIconResource("VLicon.ico"));
+    Centre(wxBOTH);
+    return true;
+}
+
+wxIcon mainWin::GetIconResource(const wxString& name)
+{
+    if ( name == "VLicon.ico" )
+        return wxICON(VLicon);
+    return wxNullIcon;
+}
+
+void mainWin::OnExitClick(wxCommandEvent& WXUNUSED(event))
+{
+    Destroy();
+}

@@ -1,0 +1,103 @@
+#include "mainwin/mainWin.h"
+
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "resources/logo.xpm"
+
+void mainWin::CreateControls()
+{
+    wxBoxSizer* rows = new wxBoxSizer(wxVERTICAL);
+    SetSizer(rows);
+
+    wxBoxSizer* categoryRow = new wxBoxSizer(wxHORIZONTAL);
+    rows->Add(categoryRow, 0, wxEXPAND | wxALL, 5);
+
+    wxStaticText* categoryLabel = new wxStaticText(this, wxID_STATIC,
+        wxGetTranslation("Convert Units of"), wxDefaultPosition, wxDefaultSize, 0);
+    categoryRow->Add(categoryLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    wxArrayString categoryChoiceStrings;
+    for ( const char* name : catalogue::kCategoryNames )
+        categoryChoiceStrings.Add(wxGetTranslation(name));
+    categoryChoice = new wxChoice(this, ID_CATEGORY_CHOICE, wxDefaultPosition,
+        wxDefaultSize, categoryChoiceStrings, 0);
+    categoryRow->Add(categoryChoice, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    wxBoxSizer* valueRow = new wxBoxSizer(wxHORIZONTAL);
+    rows->Add(valueRow, 0, wxEXPAND | wxALL, 5);
+
+    fromValueText = new wxTextCtrl(this, ID_FROM_VALUE_TEXT, wxEmptyString,
+        wxDefaultPosition, wxDefaultSize, 0);
+    valueRow->Add(fromValueText, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    wxStaticText* equalsLabel = new wxStaticText(this, wxID_STATIC,
+        wxGetTranslation("="), wxDefaultPosition, wxDefaultSize, 0);
+    valueRow->Add(equalsLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    toValueText = new wxTextCtrl(this, ID_TO_VALUE_TEXT, wxEmptyString,
+        wxDefaultPosition, wxDefaultSize, 0);
+    valueRow->Add(toValueText, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    wxBoxSizer* unitRow = new wxBoxSizer(wxHORIZONTAL);
+    rows->Add(unitRow, 0, wxEXPAND | wxALL, 5);
+
+    fromUnitCombo = new wxComboBox(this, ID_FROM_UNIT_COMBO, wxEmptyString,
+        wxDefaultPosition, wxDefaultSize, wxArrayString(), wxCB_DROPDOWN);
+    unitRow->Add(fromUnitCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    toUnitCombo = new wxComboBox(this, ID_TO_UNIT_COMBO, wxEmptyString,
+        wxDefaultPosition, wxDefaultSize, wxArrayString(), wxCB_DROPDOWN);
+    unitRow->Add(toUnitCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    wxBoxSizer* buttonRow = new wxBoxSizer(wxHORIZONTAL);
+    rows->Add(buttonRow, 0, wxEXPAND | wxALL, 5);
+
+    wxStaticBitmap* logo = new wxStaticBitmap(this, wxID_STATIC,
+        GetBitmapResource("logo.png"), wxDefaultPosition, wxSize(121, 48), 0);
+    buttonRow->Add(logo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    // Its stretch keeps the logo at the left end and the buttons at the right.
+    emptyLabel = new wxStaticText(this, ID_EMPTY_LABEL, wxEmptyString,
+        wxDefaultPosition, wxDefaultSize, 0);
+    buttonRow->Add(emptyLabel, 1, wxEXPAND | wxALL, 5);
+
+    wxButton* convertButton = new wxButton(this, ID_CONVERT_BUTTON,
+        wxGetTranslation("Convert"), wxDefaultPosition, wxSize(55, -1), 0);
+    convertButton->SetBackgroundColour(WindowColour());
+    buttonRow->Add(convertButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    wxButton* closeButton = new wxButton(this, ID_CLOSE_BUTTON,
+        wxGetTranslation("Close"), wxDefaultPosition, wxSize(47, -1), 0);
+    closeButton->SetToolTip(wxGetTranslation("Exit Converter"));
+    closeButton->SetBackgroundColour(WindowColour());
+    buttonRow->Add(closeButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    // The window opens converting 1 nautical mile to meters, result shown.
+    const wxArrayString& lengthNames = unitLists[catalogue::Length];
+    categoryChoice->SetSelection(catalogue::Length);
+    fromUnitCombo->Clear();
+    fromUnitCombo->Append(lengthNames);
+    fromUnitCombo->SetSelection(0);
+    toUnitCombo->Clear();
+    toUnitCombo->Append(lengthNames);
+    toUnitCombo->SetSelection(12);
+    fromValueText->SetValue("1");
+
+    wxCommandEvent openingConversion;
+    OnConvertClick(openingConversion);
+}
+
+wxBitmap mainWin::GetBitmapResource(const wxString& name)
+{
+    if ( name == "logo.png" )
+        return wxBitmap(logo_xpm);
+    return wxNullBitmap;
+}
