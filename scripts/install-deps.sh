@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the converter needs that are missing here.
+# Usage: install-deps.sh build|run|test
+# As root it runs apt-get; otherwise it prints the apt-get line and fails.
+set -euo pipefail
+
+build=(cmake make g++ libwxgtk3.2-dev)
+case "${1:-build}" in
+    build) wanted=("${build[@]}") ;;
+    run)   wanted=("${build[@]}" xvfb xauth x11-utils imagemagick) ;;
+    test)  wanted=("${build[@]}" libgtest-dev libx11-dev xvfb xauth locales) ;;
+    *)     echo "usage: $0 build|run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [ "$status" = installed ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+line="apt-get install -y ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing Debian packages. Install them with:" >&2
+    echo "  sudo apt-get update && sudo $line" >&2
+    exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+$line -qq

@@ -1,0 +1,124 @@
+// Helpers shared by the tests that drive the real window.
+#ifndef TESTS_GUI_SUPPORT_H
+#define TESTS_GUI_SUPPORT_H
+
+#include "mainwin/mainWin.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/weakref.h>
+
+#include <ostream>
+#include <utility>
+#include <vector>
+
+// Failures print text rather than character codes.
+inline void PrintTo(const wxString& text, std::ostream* os)
+{
+    *os << '"' << text.utf8_string() << '"';
+}
+
+// Lets the toolkit handle pending events for a while (sizes, paints).
+void Settle(int milliseconds = 150);
+
+// Answers every modal message box at once and keeps what it said.
+struct MessageBoxRecorder : wxModalDialogHook
+{
+    MessageBoxRecorder() { Register(); }
+    ~MessageBoxRecorder() override { Unregister(); }
+
+    std::vector<std::pair<wxString, wxString>> shown;   // message, caption
+
+    int Enter(wxDialog* dialog) override
+    {
+        if ( auto* box = dynamic_cast<wxMessageDialog*>(dialog) )
+            shown.emplace_back(box->GetMessage(), box->GetCaption());
+        else
+            ADD_FAILURE() << "unexpected modal dialog";
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+inline long MainWindowStyle()
+{
+    return wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+}
+
+// A converter window of its own, made as start-up makes it, shown and settled.
+class ConverterWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new mainWin(NULL, ID_MAIN_WINDOW, "Velmora Units Converter",
+                            wxDefaultPosition, wxSize(350, 230), MainWindowStyle());
+        frame->Show(true);
+        Settle();
+    }
+
+    void TearDown() override
+    {
+        if ( frame )
+            frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+
+    template <typename T>
+    T* Find(int id) const
+    {
+        T* control = wxDynamicCast(frame->FindWindow(id), T);
+        EXPECT_NE(control, nullptr) << "no control of the expected class with id " << id;
+        return control;
+    }
+
+    wxChoice* Category() const { return Find<wxChoice>(ID_CATEGORY_CHOICE); }
+    wxComboBox* FromUnit() const { return Find<wxComboBox>(ID_FROM_UNIT_COMBO); }
+    wxComboBox* ToUnit() const { return Find<wxComboBox>(ID_TO_UNIT_COMBO); }
+    wxTextCtrl* FromValue() const { return Find<wxTextCtrl>(ID_FROM_VALUE_TEXT); }
+    wxTextCtrl* ToValue() const { return Find<wxTextCtrl>(ID_TO_VALUE_TEXT); }
+    wxButton* Button(int id) const { return Find<wxButton>(id); }
+
+    // Picks a category as the user does: the choice reports it to the window.
+    void ChooseCategory(int category)
+    {
+        wxChoice* choice = Category();
+        choice->SetSelection(category);
+        wxCommandEvent event(wxEVT_CHOICE, ID_CATEGORY_CHOICE);
+        event.SetEventObject(choice);
+        event.SetInt(category);
+        choice->ProcessWindowEvent(event);
+    }
+
+    void Press(int buttonId)
+    {
+        wxButton* button = Button(buttonId);
+        wxCommandEvent event(wxEVT_BUTTON, buttonId);
+        event.SetEventObject(button);
+        button->ProcessWindowEvent(event);
+    }
+
+    // One whole Convert: category, units and value as typed, then the button.
+    wxString Convert(int category, int fromUnit, int toUnit, const wxString& value)
+    {
+        ChooseCategory(category);
+        FromUnit()->SetSelection(fromUnit);
+        ToUnit()->SetSelection(toUnit);
+        FromValue()->ChangeValue(value);
+        Press(ID_CONVERT_BUTTON);
+        return ToValue()->GetValue();
+    }
+
+    MessageBoxRecorder boxes;
+    wxWeakRef<mainWin> frame;
+};
+
+#endif // TESTS_GUI_SUPPORT_H
