@@ -64,7 +64,12 @@ wxString CurrentDecimalSeparator()
 
 bool ReadNumber(const wxString& text, double& value)
 {
-    return text.ToDouble(&value);
+    // ToDouble may store a partial reading even when it reports failure.
+    double read;
+    if ( !text.ToDouble(&read) )
+        return false;
+    value = read;
+    return true;
 }
 
 wxString FormatResult(double value)

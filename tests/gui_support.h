@@ -36,11 +36,18 @@ struct MessageBoxRecorder : wxModalDialogHook
     ~MessageBoxRecorder() override { Unregister(); }
 
     std::vector<std::pair<wxString, wxString>> shown;   // message, caption
+    wxTextCtrl* watched = NULL;
+    std::vector<wxString> watchedWhileShown;           // its text as each box opened
 
     int Enter(wxDialog* dialog) override
     {
         if ( auto* box = dynamic_cast<wxMessageDialog*>(dialog) )
+        {
             shown.emplace_back(box->GetMessage(), box->GetCaption());
+            if ( watched )
+                watchedWhileShown.push_back(watched->GetValue());
+            EXPECT_EQ(box->GetMessageDialogStyle() & (wxOK | wxCANCEL | wxYES_NO), wxOK);
+        }
         else
             ADD_FAILURE() << "unexpected modal dialog";
         return wxID_OK;
