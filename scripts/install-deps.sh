@@ -8,7 +8,8 @@ build=(cmake make g++ libwxgtk3.2-dev)
 case "${1:-build}" in
     build) wanted=("${build[@]}") ;;
     run)   wanted=("${build[@]}" xvfb xauth x11-utils imagemagick) ;;
-    test)  wanted=("${build[@]}" libgtest-dev libx11-dev xvfb xauth locales) ;;
+    test)  wanted=("${build[@]}" libgtest-dev libx11-dev xvfb xauth locales
+                   desktop-file-utils appstream dpkg-dev file lintian) ;;
     *)     echo "usage: $0 build|run|test" >&2; exit 2 ;;
 esac
 

@@ -4,9 +4,14 @@
 The logo is a ruler over a pair of opposed arrows on the window's light blue,
 quantised to exactly 98 opaque colours; the icon is the same pair of arrows on
 a blue tile, at 32 and 16 pixels with 16 opaque colours and clear corners.
-Run it from anywhere; it rewrites the files under resources/.
+The same icon art is also written as PNG files for the desktop's icon theme
+(the 16 and 32 pixel ones exactly as built in, 48 and 256 drawn afresh) and
+as the Windows icon group. Run it from anywhere; it rewrites the files under
+resources/.
 """
 import os
+import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(HERE, "..", "resources")
@@ -160,6 +165,52 @@ def icon_shade(size):
     return shade
 
 
+def write_png(path, pixels):
+    """An 8-bit RGBA PNG; None pixels are clear."""
+    raw = b""
+    for row in pixels:
+        raw += b"\0" + b"".join(bytes((0, 0, 0, 0)) if c is None else bytes(c) + b"\xff" for c in row)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", len(pixels[0]), len(pixels), 8, 6, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                  + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def ico_image(pixels):
+    """One 4-bit image of an icon group: header, 16-colour palette, colours, mask."""
+    size = len(pixels)
+    palette = sorted({c for row in pixels for c in row if c is not None})
+    assert len(palette) == 16
+    index = {c: i for i, c in enumerate(palette)}
+    data = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0, 0, 0, 0, 16, 0)
+    data += b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+    for row in reversed(pixels):                       # bottom-up rows, 4-byte aligned
+        nibbles = [index.get(c, 0) for c in row]
+        packed = bytes((nibbles[i] << 4) | nibbles[i + 1] for i in range(0, size, 2))
+        data += packed + b"\0" * (-len(packed) % 4)
+    for row in reversed(pixels):                       # the mask: 1 where clear
+        bits = "".join("1" if c is None else "0" for c in row)
+        packed = bytes(int(bits[i:i + 8], 2) for i in range(0, size, 8))
+        data += packed + b"\0" * (-len(packed) % 4)
+    return data
+
+
+def write_ico(path, images):
+    offset = 6 + 16 * len(images)
+    header, body = struct.pack("<HHH", 0, 1, len(images)), b""
+    for pixels in images:
+        data = ico_image(pixels)
+        header += struct.pack("<BBBBHHII", len(pixels) % 256, len(pixels) % 256, 16, 0, 1, 4,
+                              len(data), offset + len(body))
+        body += data
+    with open(path, "wb") as out:
+        out.write(header + body)
+
+
 def main():
     logo = quantise(render(121, 48, logo_shade), 97, keep=(LOGO_BACKGROUND,))
     counts = {}
@@ -169,10 +220,18 @@ def main():
     assert max(counts, key=counts.get) == LOGO_BACKGROUND
     assert write_xpm(os.path.join(RESOURCES, "logo.xpm"), "logo_xpm", logo, (LOGO_BACKGROUND,)) == 98
 
+    icons = os.path.join(RESOURCES, "icons")
+    os.makedirs(icons, exist_ok=True)
+    group = []
     for size, suffix in ((32, ""), (16, "16")):
         icon = quantise(render(size, size, icon_shade(size)), 16)
         colours = write_xpm(os.path.join(RESOURCES, "VLicon%s.xpm" % suffix), "VLicon%s_xpm" % suffix, icon, (None,))
         assert colours == 17, colours
+        write_png(os.path.join(icons, "%d.png" % size), icon)
+        group.append(icon)
+    write_ico(os.path.join(RESOURCES, "VLicon.ico"), group)
+    for size in (48, 256):
+        write_png(os.path.join(icons, "%d.png" % size), render(size, size, icon_shade(size)))
 
 
 if __name__ == "__main__":

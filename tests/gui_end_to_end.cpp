@@ -195,7 +195,12 @@ TEST_P(EndToEnd, ShowsOneWindowPrintsNothingAndClosesWithStatusZero)
     posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, outFd, STDERR_FILENO);
 
-    std::vector<std::string> args = { CONVERTER_PATH };
+    // The packaging check points this at an installed copy.
+    const char* binary = std::getenv("CONVERTER_BINARY");
+    if ( !binary )
+        binary = CONVERTER_PATH;
+
+    std::vector<std::string> args = { binary };
     args.insert(args.end(), start.args.begin(), start.args.end());
     std::vector<char*> argv;
     for ( std::string& arg : args )
@@ -203,7 +208,7 @@ TEST_P(EndToEnd, ShowsOneWindowPrintsNothingAndClosesWithStatusZero)
     argv.push_back(NULL);
 
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, CONVERTER_PATH, &actions, NULL, argv.data(), environ), 0);
+    ASSERT_EQ(posix_spawn(&pid, binary, &actions, NULL, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(outFd);
 
