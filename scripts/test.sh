@@ -1,14 +1,30 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (on a private Xvfb
-# when there is no display). Exits non-zero on any failure.
+# when there is no display): the plain build with its memory and packaging
+# checks, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a short fuzzing run. Stops with non-zero status at the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh test
 scripts/ensure-locale.sh de_DE.UTF-8
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+jobs=$(nproc)
+build() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" --parallel "$jobs"
+}
+run_tests() {
+    echo "=== tests: $1"
+    (cd "$1" && ../scripts/with-display.sh ctest --output-on-failure)
+}
 
-cd build
-../scripts/with-display.sh ctest --output-on-failure
+build build
+build build-asan -DCONVERTER_SANITIZE=ON
+CC=clang CXX=clang++ build build-fuzz -DCONVERTER_FUZZ=ON
+
+run_tests build-fuzz
+run_tests build-asan
+run_tests build

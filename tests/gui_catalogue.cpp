@@ -12,11 +12,6 @@
 namespace
 {
 
-mainWin* StartupWindow()
-{
-    return wxDynamicCast(wxTheApp->GetTopWindow(), mainWin);
-}
-
 std::vector<wxString> Names(const wxArrayString& array)
 {
     return std::vector<wxString>(array.begin(), array.end());

@@ -83,7 +83,7 @@ TEST_F(Layout, FourRowsOfControlsAsListed)
 {
     wxSizer* column = frame->GetSizer();
     ASSERT_NE(column, nullptr);
-    ASSERT_EQ(wxDynamicCast(column, wxBoxSizer)->GetOrientation(), wxVERTICAL);
+    ASSERT_EQ(dynamic_cast<wxBoxSizer*>(column)->GetOrientation(), wxVERTICAL);
 
     const std::vector<wxSizerItem*> rows = Items(column);
     ASSERT_EQ(rows.size(), kRows.size());
@@ -93,7 +93,7 @@ TEST_F(Layout, FourRowsOfControlsAsListed)
         EXPECT_EQ(rows[r]->GetProportion(), 0);
         EXPECT_EQ(rows[r]->GetFlag(), kStretched);
         EXPECT_EQ(rows[r]->GetBorder(), 5);
-        wxBoxSizer* row = wxDynamicCast(rows[r]->GetSizer(), wxBoxSizer);
+        wxBoxSizer* row = dynamic_cast<wxBoxSizer*>(rows[r]->GetSizer());
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->GetOrientation(), wxHORIZONTAL);
 
@@ -111,7 +111,7 @@ TEST_F(Layout, FourRowsOfControlsAsListed)
             EXPECT_EQ(window->GetName(), want.name);
             EXPECT_EQ(window->GetParent(), frame.get());
             EXPECT_EQ(window->GetWindowStyleFlag() & kChosenStyleBits, want.style);
-            if ( !wxDynamicCast(window, wxChoice) && !wxDynamicCast(window, wxStaticBitmap) )
+            if ( !dynamic_cast<wxChoice*>(window) && !dynamic_cast<wxStaticBitmap*>(window) )
             {
                 EXPECT_EQ(window->GetLabel(), want.label);
             }

@@ -15,11 +15,6 @@
 namespace
 {
 
-mainWin* StartupWindow()
-{
-    return wxDynamicCast(wxTheApp->GetTopWindow(), mainWin);
-}
-
 struct XpmFacts
 {
     int width = 0, height = 0, colours = 0, keyLength = 0;

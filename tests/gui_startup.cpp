@@ -17,7 +17,7 @@ TEST(Startup, ShowsExactlyOneConverterWindow)
     }
     ASSERT_EQ(shown.size(), 1u);
 
-    mainWin* frame = wxDynamicCast(shown[0], mainWin);
+    mainWin* frame = dynamic_cast<mainWin*>(shown[0]);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(wxTheApp->GetTopWindow(), frame);
     EXPECT_EQ(frame->GetTitle(), "Velmora Units Converter");
@@ -46,7 +46,7 @@ TEST(Startup, WindowIsCentredOnTheScreen)
 
 TEST(Startup, WindowCarriesTheBuiltInIcon)
 {
-    wxTopLevelWindow* frame = wxDynamicCast(wxTheApp->GetTopWindow(), wxTopLevelWindow);
+    wxTopLevelWindow* frame = dynamic_cast<wxTopLevelWindow*>(wxTheApp->GetTopWindow());
     ASSERT_NE(frame, nullptr);
     const wxIconBundle& icons = frame->GetIcons();
     ASSERT_EQ(icons.GetIconCount(), 1u);

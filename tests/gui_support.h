@@ -55,6 +55,12 @@ struct MessageBoxRecorder : wxModalDialogHook
     void Exit(wxDialog*) override {}
 };
 
+// The window that start-up itself created.
+inline mainWin* StartupWindow()
+{
+    return dynamic_cast<mainWin*>(wxTheApp->GetTopWindow());
+}
+
 inline long MainWindowStyle()
 {
     return wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
@@ -82,7 +88,7 @@ protected:
     template <typename T>
     T* Find(int id) const
     {
-        T* control = wxDynamicCast(frame->FindWindow(id), T);
+        T* control = dynamic_cast<T*>(frame->FindWindow(id));
         EXPECT_NE(control, nullptr) << "no control of the expected class with id " << id;
         return control;
     }

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Instructions executed from launch to exit by a start-up that shows the
+# window, paints it once and ends, the converter against a bare frame, as
+# counted by callgrind (repeatable where wall times are not).
+# Usage: bench/instructions.sh
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+ensure_built converter_exercise bare_frame
+start_display
+out=$(mktemp -d)
+trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$out"' EXIT
+
+count() {
+    valgrind --tool=callgrind --callgrind-out-file="$out/$1" "$2" first-paint >/dev/null 2>&1
+    awk '/^summary:/ { print $2 }' "$out/$1"
+}
+bare=$(count bare "$build_dir/bench/bare_frame")
+conv=$(count converter "$build_dir/bench/converter_exercise")
+
+echo "instructions from launch to exit (first paint, then close)"
+printf '%-14s %14s %14s %8s\n' "" "bare frame" "converter" "ratio"
+awk -v b="$bare" -v c="$conv" 'BEGIN { printf "%-14s %14.1f %14.1f %8.3f\n", "millions", b / 1e6, c / 1e6, c / b }'
+
+echo
+echo "where the converter's instructions go (inclusive, millions)"
+# Inlined code splits a function over several source files; the largest
+# entry is the whole function.
+callgrind_annotate --inclusive=yes "$out/converter" 2>/dev/null |
+    sed -nE 's/^ *([0-9,]+) +\([ 0-9.]+%\)  [^: ]*:([A-Za-z_~][A-Za-z0-9_:~]*)\(.*/\1 \2/p' |
+    grep -E ' (wxFrame::Create|mainWin::CreateControls|wxXPMDecoder::ReadData|wxUILocale::GetLayoutDirection|wxChoice::DoGetBestSize|mainWin::~mainWin|mainWin::OnConvertClick|mainWin::Init)$' |
+    awk '{ gsub(",", "", $1); if ( $1 + 0 > cost[$2] + 0 ) cost[$2] = $1 + 0 }
+         END { for ( f in cost ) printf "%10.1f  %s\n", cost[f] / 1e6, f }' | sort -rn
