@@ -9,7 +9,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! valgrind --quiet --error-exitcode=1 --leak-check=full \
         --show-leak-kinds=definite --errors-for-leak-kinds=definite \
-        --num-callers=40 --suppressions="$(dirname "$0")/valgrind.supp" \
+        --child-silent-after-fork=yes --num-callers=40 --suppressions="$(dirname "$0")/valgrind.supp" \
         "$1" conversions >"$log" 2>&1; then
     cat "$log"
     echo "memcheck: errors or definite leaks (above)" >&2
