@@ -7,6 +7,8 @@
 #include "app/ConverterFrameApp.h"
 #include "catalogue/unit_tables.h"
 #include "mainwin/mainWin.h"
+#include "bench/first_paint.h"
+#include "bench/resident_memory.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -16,26 +18,11 @@
 #include <wx/textctrl.h>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 namespace
 {
 
-// Resident memory in KiB, from the kernel's account of this process.
-long ResidentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while ( status >> key )
-    {
-        if ( key == "VmRSS:" && status >> value )
-            return value;
-        status.ignore(4096, '\n');
-    }
-    return -1;
-}
+const char* const kOwnStatus = "/proc/self/status";
 
 // Answers the message boxes of bad input, which the soak includes.
 struct AnswerEveryBox : wxModalDialogHook
@@ -118,20 +105,13 @@ public:
         mode_ = argc > 1 ? argv[1] : wxString("first-paint");
         frame_ = dynamic_cast<mainWin*>(GetTopWindow());
         if ( mode_ == "first-paint" )
-            frame_->Bind(wxEVT_PAINT, &ExerciseApp::OnFirstPaint, this);
+            CloseAfterFirstPaint(frame_);
         else
             CallAfter(&ExerciseApp::Run);
         return true;
     }
 
 private:
-    void OnFirstPaint(wxPaintEvent& event)
-    {
-        event.Skip();
-        frame_->Unbind(wxEVT_PAINT, &ExerciseApp::OnFirstPaint, this);
-        CallAfter([this] { frame_->Destroy(); });
-    }
-
     void Run()
     {
         Driver driver(frame_);
@@ -154,7 +134,7 @@ private:
 
     void Soak(Driver& driver)
     {
-        const long start = ResidentKiB();
+        const long start = ResidentKiB(kOwnStatus);
         auto round = [&](int conversions)
         {
             for ( int i = 0; i < conversions; ++i )
@@ -166,9 +146,9 @@ private:
             }
         };
         round(1000);
-        const long warm = ResidentKiB();
+        const long warm = ResidentKiB(kOwnStatus);
         round(10000);
-        const long end = ResidentKiB();
+        const long end = ResidentKiB(kOwnStatus);
         std::printf("resident KiB: start %ld, after 1,000 commands %ld, after 10,000 more %ld\n",
                     start, warm, end);
         std::printf("growth over the 10,000 commands and 1,000 category changes: %+ld KiB\n",

@@ -1,31 +1,18 @@
 // Starts a program and reports, for its first window to be mapped, the wall
 // time from launch and the program's resident memory at that moment; then
 // ends it. Usage: map_watch PROGRAM [ARGS...]  Prints: "<ms> <KiB>".
+#include "bench/resident_memory.h"
+
 #include <X11/Xlib.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 
 extern char** environ;
-
-static long ResidentKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string key;
-    long value = 0;
-    while ( status >> key )
-    {
-        if ( key == "VmRSS:" && status >> value )
-            return value;
-        status.ignore(4096, '\n');
-    }
-    return -1;
-}
 
 int main(int argc, char** argv)
 {
@@ -57,7 +44,7 @@ int main(int argc, char** argv)
     while ( event.type != MapNotify || event.xmap.override_redirect );
 
     const auto mapped = std::chrono::steady_clock::now();
-    const long rss = ResidentKiB(pid);
+    const long rss = ResidentKiB("/proc/" + std::to_string(pid) + "/status");
     kill(pid, SIGTERM);
     waitpid(pid, NULL, 0);
 

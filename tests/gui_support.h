@@ -4,6 +4,8 @@
 
 #include "mainwin/mainWin.h"
 
+#include "tests/print_text.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -19,12 +21,6 @@
 #include <ostream>
 #include <utility>
 #include <vector>
-
-// Failures print text rather than character codes.
-inline void PrintTo(const wxString& text, std::ostream* os)
-{
-    *os << '"' << text.utf8_string() << '"';
-}
 
 // Lets the toolkit handle pending events for a while (sizes, paints).
 void Settle(int milliseconds = 150);

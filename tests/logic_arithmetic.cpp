@@ -3,16 +3,12 @@
 #include "catalogue/unit_tables.h"
 #include "conversion/arithmetic.h"
 
+#include "tests/print_text.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <ostream>
 #include <string>
-
-inline void PrintTo(const wxString& text, std::ostream* os)
-{
-    *os << '"' << text.utf8_string() << '"';
-}
 
 namespace
 {

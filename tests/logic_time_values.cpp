@@ -3,16 +3,12 @@
 #include "conversion/arithmetic.h"
 #include "conversion/time_values.h"
 
+#include "tests/print_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-#include <ostream>
-
-inline void PrintTo(const wxString& text, std::ostream* os)
-{
-    *os << '"' << text.utf8_string() << '"';
-}
 
 namespace
 {
