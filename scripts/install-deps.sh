@@ -9,7 +9,7 @@ case "${1:-build}" in
     build) wanted=("${build[@]}") ;;
     run)   wanted=("${build[@]}" xvfb xauth x11-utils imagemagick) ;;
     test)  wanted=("${build[@]}" libgtest-dev libx11-dev xvfb xauth locales
-                   desktop-file-utils appstream dpkg-dev file lintian
+                   desktop-file-utils appstream dpkg-dev file lintian man-db
                    valgrind clang libclang-rt-14-dev) ;;
     *)     echo "usage: $0 build|run|test" >&2; exit 2 ;;
 esac
