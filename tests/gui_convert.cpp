@@ -118,11 +118,7 @@ TEST_F(Converting, ChoosingACategoryRefillsBothListsAndEmptiesTheFields)
 
 TEST_F(Converting, AChoiceWithNoSelectionLeavesTheListsEmpty)
 {
-    Category()->SetSelection(wxNOT_FOUND);
-    wxCommandEvent event(wxEVT_CHOICE, ID_CATEGORY_CHOICE);
-    event.SetEventObject(Category());
-    event.SetInt(wxNOT_FOUND);
-    Category()->ProcessWindowEvent(event);
+    ChooseCategory(wxNOT_FOUND);
 
     EXPECT_EQ(FromUnit()->GetCount(), 0u);
     EXPECT_EQ(ToUnit()->GetCount(), 0u);

@@ -18,7 +18,6 @@
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
-#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -113,17 +112,6 @@ protected:
         wxCommandEvent event(wxEVT_BUTTON, buttonId);
         event.SetEventObject(button);
         button->ProcessWindowEvent(event);
-    }
-
-    // One whole Convert: category, units and value as typed, then the button.
-    wxString Convert(int category, int fromUnit, int toUnit, const wxString& value)
-    {
-        ChooseCategory(category);
-        FromUnit()->SetSelection(fromUnit);
-        ToUnit()->SetSelection(toUnit);
-        FromValue()->ChangeValue(value);
-        Press(ID_CONVERT_BUTTON);
-        return ToValue()->GetValue();
     }
 
     MessageBoxRecorder boxes;
