@@ -4,6 +4,7 @@
 #include "conversion/arithmetic.h"
 
 #include "tests/print_text.h"
+#include "tests/typed_number.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,6 @@
 
 namespace
 {
-
-// What the Convert command accepts as a number, under the current C locale.
-bool ReadsAsNumber(const wxString& text, double& value)
-{
-    return conv::PassesCharacterTest(text, conv::CurrentDecimalSeparator())
-           && conv::ReadNumber(text, value);
-}
 
 // Switches the C library's locale for one test and back.
 class ScopedLocale

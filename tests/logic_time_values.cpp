@@ -4,6 +4,7 @@
 #include "conversion/time_values.h"
 
 #include "tests/print_text.h"
+#include "tests/typed_number.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,7 @@ namespace
 wxString TimeResult(int fromUnit, int toUnit, const wxString& text)
 {
     double value = 0;
-    const bool isNumber = conv::PassesCharacterTest(text, conv::CurrentDecimalSeparator())
-                          && conv::ReadNumber(text, value);
+    const bool isNumber = ReadsAsNumber(text, value);
     return conv::ConvertTime(fromUnit, toUnit, text, isNumber, value);
 }
 

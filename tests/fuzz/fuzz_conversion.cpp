@@ -8,6 +8,7 @@
 #include "catalogue/unit_tables.h"
 #include "conversion/arithmetic.h"
 #include "conversion/time_values.h"
+#include "tests/typed_number.h"
 
 #include <wx/init.h>
 
@@ -106,12 +107,6 @@ void CheckSplit(double total, const wxString& shown)
     Require(ReadSplit(shown, seconds), "d:h:m:s output has the wrong form", shown);
     Require(seconds == static_cast<__int128>(std::trunc(total)),
             "d:h:m:s output does not read back to the whole seconds", shown);
-}
-
-bool ReadsAsNumber(const wxString& text, double& value)
-{
-    return conv::PassesCharacterTest(text, conv::CurrentDecimalSeparator())
-           && conv::ReadNumber(text, value);
 }
 
 void CheckNumberReading(const wxString& text)
