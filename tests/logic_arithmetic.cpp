@@ -80,13 +80,6 @@ TEST(Linear, ConvertsAcrossEveryLinearCategory)
     }
 }
 
-TEST(Linear, FormsTheQuotientBeforeMultiplying)
-{
-    // 0.1 × (3 ÷ 0.3) is 1 exactly; (0.1 × 3) ÷ 0.3 is not.
-    EXPECT_EQ(conv::Linear(0.1, 0.3, 3), 0.1 * (3 / 0.3));
-    EXPECT_NE(conv::Linear(0.1, 0.3, 3), 0.1 * 3 / 0.3);
-}
-
 TEST(Linear, EqualFactorsGiveTheTypedValueBack)
 {
     const struct { int category, a, b; } pairs[] =

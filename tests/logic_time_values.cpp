@@ -11,19 +11,6 @@
 #include <cmath>
 #include <limits>
 
-namespace
-{
-
-// What the Convert command shows for a time conversion of the typed text.
-wxString TimeResult(int fromUnit, int toUnit, const wxString& text)
-{
-    double value = 0;
-    const bool isNumber = ReadsAsNumber(text, value);
-    return conv::ConvertTime(fromUnit, toUnit, text, isNumber, value);
-}
-
-} // namespace
-
 TEST(TimeValues, ConvertsEveryPairThroughSeconds)
 {
     const struct { int from, to; const char* text; const char* shown; } cases[] =

@@ -4,11 +4,20 @@
 #define TESTS_TYPED_NUMBER_H
 
 #include "conversion/arithmetic.h"
+#include "conversion/time_values.h"
 
 inline bool ReadsAsNumber(const wxString& text, double& value)
 {
     return conv::PassesCharacterTest(text, conv::CurrentDecimalSeparator())
            && conv::ReadNumber(text, value);
+}
+
+// What the Convert command shows for a time conversion of the typed text.
+inline wxString TimeResult(int fromUnit, int toUnit, const wxString& text)
+{
+    double value = 0;
+    const bool isNumber = ReadsAsNumber(text, value);
+    return conv::ConvertTime(fromUnit, toUnit, text, isNumber, value);
 }
 
 #endif // TESTS_TYPED_NUMBER_H
