@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the converter needs that are missing here.
-# Usage: install-deps.sh build|run|test
+# Usage: install-deps.sh build|run|test|architectures
 # As root it runs apt-get; otherwise it prints the apt-get line and fails.
+# "architectures" adds i386 and arm64 to dpkg for their libraries.
 set -euo pipefail
 
 build=(cmake make g++ libwxgtk3.2-dev)
+test=("${build[@]}" libgtest-dev libx11-dev xvfb xauth locales
+      desktop-file-utils appstream dpkg-dev file lintian man-db
+      valgrind clang libclang-rt-14-dev)
+foreign_architectures=()
 case "${1:-build}" in
     build) wanted=("${build[@]}") ;;
     run)   wanted=("${build[@]}" xvfb xauth x11-utils imagemagick) ;;
-    test)  wanted=("${build[@]}" libgtest-dev libx11-dev xvfb xauth locales
-                   desktop-file-utils appstream dpkg-dev file lintian man-db
-                   valgrind clang libclang-rt-14-dev) ;;
-    *)     echo "usage: $0 build|run|test" >&2; exit 2 ;;
+    test)  wanted=("${test[@]}") ;;
+    architectures)
+           foreign_architectures=(i386 arm64)
+           wanted=("${test[@]}" g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user)
+           for arch in "${foreign_architectures[@]}"; do
+               wanted+=("libwxgtk3.2-dev:$arch" "libgtest-dev:$arch" "libx11-dev:$arch")
+           done ;;
+    *)     echo "usage: $0 build|run|test|architectures" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -24,11 +33,17 @@ done
 line="apt-get install -y ${missing[*]}"
 if [ "$(id -u)" -ne 0 ]; then
     echo "Missing Debian packages. Install them with:" >&2
+    for arch in "${foreign_architectures[@]}"; do
+        echo "  sudo dpkg --add-architecture $arch" >&2
+    done
     echo "  sudo apt-get update && sudo $line" >&2
     exit 1
 fi
 
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+for arch in "${foreign_architectures[@]}"; do
+    dpkg --print-foreign-architectures | grep -qx "$arch" || dpkg --add-architecture "$arch"
+done
 apt-get update -qq
 $line -qq

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -40,49 +42,178 @@ const std::vector<std::vector<wxString>> kExpectedUnits =
       "grams" },
 };
 
+// An exact fraction, reduced, with a positive denominator: unit definitions
+// are worked out with these so that a factor exact by definition can be
+// compared exactly.
+struct Ratio
+{
+    std::int64_t num, den;
+};
+
+Ratio Reduced(std::int64_t num, std::int64_t den)
+{
+    const std::int64_t g = std::gcd(num, den) * (den < 0 ? -1 : 1);
+    return { num / g, den / g };
+}
+
+std::int64_t Product(std::int64_t a, std::int64_t b)
+{
+    std::int64_t product = 0;
+    if ( __builtin_mul_overflow(a, b, &product) )
+        ADD_FAILURE() << a << " x " << b << " overflows 64 bits";
+    return product;
+}
+
+Ratio operator*(Ratio a, Ratio b)
+{
+    const std::int64_t g1 = std::gcd(a.num, b.den), g2 = std::gcd(b.num, a.den);
+    return Reduced(Product(a.num / g1, b.num / g2), Product(a.den / g2, b.den / g1));
+}
+
+Ratio operator/(Ratio a, Ratio b)
+{
+    return a * Reduced(b.den, b.num);
+}
+
+bool operator==(Ratio a, Ratio b)
+{
+    return a.num == b.num && a.den == b.den;
+}
+
+Ratio Whole(std::int64_t n)
+{
+    return { n, 1 };
+}
+
+// A decimal such as "0.0254", exactly.
+Ratio Decimal(const std::string& text)
+{
+    const size_t point = text.find('.');
+    if ( point == std::string::npos )
+        return Whole(std::stoll(text));
+    std::int64_t scale = 1;
+    for ( size_t i = point + 1; i < text.size(); ++i )
+        scale *= 10;
+    return Reduced(std::stoll(text.substr(0, point) + text.substr(point + 1)), scale);
+}
+
+// A factor as written: the shortest decimal that reads back as the same
+// double, digits × 10^exponent.
+struct Written
+{
+    std::int64_t digits;
+    int exponent;
+
+    explicit Written(double value)
+    {
+        char text[64];
+        for ( int count = 1; count <= 17; ++count )
+        {
+            std::snprintf(text, sizeof(text), "%.*e", count - 1, value);
+            if ( std::strtod(text, NULL) == value )
+                break;
+        }
+        std::string mantissa(text, std::strchr(text, 'e'));
+        mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+        digits = std::stoll(mantissa);
+        exponent = std::atoi(std::strchr(text, 'e') + 1) - int(mantissa.size() - 1);
+    }
+
+    Ratio Exactly() const
+    {
+        Ratio power = Whole(1);
+        for ( int i = 0; i < std::abs(exponent); ++i )
+            power = power * Whole(10);
+        return exponent < 0 ? Whole(digits) / power : Whole(digits) * power;
+    }
+
+    double LastDigitUnit() const { return std::pow(10.0, exponent); }
+};
+
 // Each unit's size in the SI unit of its category, from the unit's own
 // definition: international inch, foot, yard and pound, the US gallon of 231
 // cubic inches, 1852 m to the nautical mile, the standard atmosphere.
-const double kInch = 0.0254, kFoot = 0.3048, kYard = 0.9144, kPound = 0.45359237;
-const double kGallon = 231 * kInch * kInch * kInch;
-const double kAtmosphere = 101325, kMmHg = kAtmosphere / 760;
-
-const std::vector<std::vector<double>> kUnitSizes =
+std::vector<std::vector<Ratio>> UnitSizes()
 {
-    { 1852.0 * 1852, 1e6, 1e-4, kInch * kInch, kFoot * kFoot, kYard * kYard, 1,
-      1609.344 * 1609.344, 1e4, 4046.8564224 },
-    { 1000, 0.028349523125 / std::pow(kInch, 3), kPound / std::pow(kFoot, 3),
-      kPound / kGallon, 2000 * kPound / std::pow(kYard, 3), 1 },
-    { 1852, 1000, 0.01, 0.001, 1e-6, kInch, kYard, 2 * kYard, 240 * kYard,
-      185.2, 1609.344, kFoot, 1 },
-    { kAtmosphere, 25.4 * kMmHg, kMmHg, kPound * 9.80665 / (kInch * kInch),
-      10 * kMmHg, 100, 1000, 100 },
-    { 1852.0 / 3600, 1609.344 / 3600, 1000.0 / 3600, 0.01, kFoot / 60, kFoot, 1,
-      1852.0 / 86400 },
-    {},
-    {},
-    { 1, 1e-6, 1e-6, std::pow(kInch, 3), std::pow(kYard, 3), 1e-3, kGallon / 128,
-      kGallon / 768, kGallon / 256, kGallon / 16, kGallon / 4, kGallon / 8,
-      kGallon, 2150.42 * std::pow(kInch, 3), 4.54609e-3, 100 * std::pow(kFoot, 3),
-      40 * std::pow(kFoot, 3), 40 * std::pow(kFoot, 3), std::pow(kFoot, 3) },
-    { kPound, kPound / 16, 1, 2000 * kPound, 2240 * kPound, 1000, 0.001 },
+    const Ratio inch = Decimal("0.0254"), foot = Decimal("0.3048"), yard = Decimal("0.9144");
+    const Ratio mile = Decimal("1609.344"), nauticalMile = Whole(1852);
+    const Ratio pound = Decimal("0.45359237"), gravity = Decimal("9.80665");
+    const Ratio cubicInch = inch * inch * inch, cubicFoot = foot * foot * foot;
+    const Ratio gallon = Whole(231) * cubicInch;
+    const Ratio atmosphere = Whole(101325), mmHg = atmosphere / Whole(760);
+    const Ratio hour = Whole(3600), day = Whole(86400);
+
+    return
+    {
+        { nauticalMile * nauticalMile, Whole(1000000), Decimal("0.0001"), inch * inch,
+          foot * foot, yard * yard, Whole(1), mile * mile, Whole(10000),
+          Decimal("4046.8564224") },
+        { Whole(1000), pound / Whole(16) / cubicInch, pound / cubicFoot, pound / gallon,
+          Whole(2000) * pound / (yard * yard * yard), Whole(1) },
+        { nauticalMile, Whole(1000), Decimal("0.01"), Decimal("0.001"), Decimal("0.000001"),
+          inch, yard, Whole(2) * yard, Whole(240) * yard, Decimal("185.2"), mile, foot,
+          Whole(1) },
+        { atmosphere, Decimal("25.4") * mmHg, mmHg, pound * gravity / (inch * inch),
+          Whole(10) * mmHg, Whole(100), Whole(1000), Whole(100) },
+        { nauticalMile / hour, mile / hour, Whole(1000) / hour, Decimal("0.01"),
+          foot / Whole(60), foot, Whole(1), nauticalMile / day },
+        {},
+        {},
+        { Whole(1), Decimal("0.000001"), Decimal("0.000001"), cubicInch, yard * yard * yard,
+          Decimal("0.001"), gallon / Whole(128), gallon / Whole(768), gallon / Whole(256),
+          gallon / Whole(16), gallon / Whole(4), gallon / Whole(8), gallon,
+          Decimal("2150.42") * cubicInch, Decimal("0.00454609"), Whole(100) * cubicFoot,
+          Whole(40) * cubicFoot, Whole(40) * cubicFoot, cubicFoot },
+        { pound, pound / Whole(16), Whole(1), Whole(2000) * pound, Whole(2240) * pound,
+          Whole(1000), Decimal("0.001") },
+    };
+}
+
+// Factors rounded from their definitions, and how far the written value may
+// lie from the definition in units of its last digit: half a unit where the
+// last digit is the nearest one. Every other factor must be exact.
+struct Rounding
+{
+    int category, unit;
+    double lastDigits;
 };
 
-// The place value of the last digit of the shortest decimal that reads back
-// as the same double: how precisely the factor is written.
-double LastDigitUnit(double value)
+const Rounding kRounded[] =
 {
-    char text[64];
-    for ( int digits = 1; digits <= 17; ++digits )
+    { catalogue::Area,      3, 0.5  },
+    { catalogue::Area,      4, 0.5  },
+    { catalogue::Area,      5, 0.5  },
+    { catalogue::Area,      7, 0.5  },
+    { catalogue::Area,      9, 0.5  },
+    { catalogue::Length,    5, 0.5  },
+    { catalogue::Length,    6, 0.5  },
+    { catalogue::Length,    7, 0.5  },
+    { catalogue::Length,    8, 0.5  },
+    { catalogue::Length,   10, 0.5  },
+    { catalogue::Length,   11, 0.5  },
+    { catalogue::Pressure,  1, 0.5  },
+    { catalogue::Pressure,  3, 0.5  },
+    { catalogue::Speed,     1, 0.5  },
+    { catalogue::Speed,     3, 0.6  },      // 51.44444445: the last digit rounded up
+    { catalogue::Speed,     4, 0.5  },
+    { catalogue::Speed,     5, 0.5  },
+    { catalogue::Speed,     6, 0.6  },      // 0.514444445: likewise
+    { catalogue::Volume,   13, 0.6  },      // 0.10742087: rounded down
+    { catalogue::Volume,   15, 4400 },      // written to digits beyond the definition,
+    { catalogue::Volume,   16, 1150 },      // within 3.5e-9 of it
+    { catalogue::Volume,   17, 1150 },
+    { catalogue::Volume,   18, 0.5  },
+    { catalogue::Weight,    4, 0.5  },
+};
+
+const Rounding* FindRounding(int category, int unit)
+{
+    for ( const Rounding& r : kRounded )
     {
-        std::snprintf(text, sizeof(text), "%.*e", digits - 1, value);
-        if ( std::strtod(text, NULL) == value )
-        {
-            const int exponent = std::atoi(std::strchr(text, 'e') + 1);
-            return std::pow(10.0, exponent - (digits - 1));
-        }
+        if ( r.category == category && r.unit == unit )
+            return &r;
     }
-    return 0;
+    return NULL;
 }
 
 struct Deviation
@@ -142,41 +273,50 @@ TEST(Catalogue, CategoriesAndUnitsAreNamedAndOrderedAsShown)
         EXPECT_TRUE(frame->unitLists[c].empty()) << "list " << c;
 }
 
-TEST(Catalogue, FactorsAgreeWithTheUnitDefinitionsToTheirLastDigit)
+TEST(Catalogue, FactorsAgreeWithTheUnitDefinitions)
 {
     mainWin* frame = StartupWindow();
     ASSERT_NE(frame, nullptr);
 
+    const std::vector<std::vector<Ratio>> sizes = UnitSizes();
     for ( int c = 0; c < catalogue::CategoryCount; ++c )
     {
         if ( c == catalogue::Temperature || c == catalogue::Time )
             continue;
-        ASSERT_EQ(kUnitSizes[c].size(), kExpectedUnits[c].size());
+        ASSERT_EQ(sizes[c].size(), kExpectedUnits[c].size());
 
         // The base unit has factor 1: it is the unit whose size the others divide.
         const double* factors = frame->factorTable[c];
-        double baseSize = 0;
-        for ( size_t u = 0; u < kUnitSizes[c].size(); ++u )
+        Ratio baseSize = Whole(0);
+        for ( size_t u = 0; u < sizes[c].size(); ++u )
         {
             if ( factors[u] == 1 )
-                baseSize = kUnitSizes[c][u];
+                baseSize = sizes[c][u];
         }
-        ASSERT_NE(baseSize, 0) << "category " << c << " has no base unit";
+        ASSERT_NE(baseSize.num, 0) << "category " << c << " has no base unit";
 
-        for ( size_t u = 0; u < kUnitSizes[c].size(); ++u )
+        for ( size_t u = 0; u < sizes[c].size(); ++u )
         {
-            const double defined = baseSize / kUnitSizes[c][u];
+            const Ratio defined = baseSize / sizes[c][u];
+            const double definedValue = double(defined.num) / double(defined.den);
             const double stored = factors[u];
             const std::string where = kExpectedUnits[c][u].utf8_string();
             if ( const Deviation* d = FindDeviation(c, u) )
             {
                 EXPECT_EQ(stored, d->stored) << where;
-                EXPECT_NEAR(stored / defined, 1, 1e-3) << where;
-                continue;
+                EXPECT_NEAR(stored / definedValue, 1, 1e-3) << where;
             }
-            // A wrong digit anywhere but a last-place ±1 moves the factor further.
-            const double allowed = std::max(LastDigitUnit(stored), 1e-8 * defined);
-            EXPECT_NEAR(stored, defined, allowed) << where;
+            else if ( const Rounding* r = FindRounding(c, u) )
+            {
+                EXPECT_NEAR(stored, definedValue, r->lastDigits * Written(stored).LastDigitUnit())
+                    << where << " is not its definition rounded";
+            }
+            else
+            {
+                EXPECT_TRUE(Written(stored).Exactly() == defined)
+                    << where << " is " << stored << ", defined as "
+                    << defined.num << "/" << defined.den;
+            }
         }
     }
 }

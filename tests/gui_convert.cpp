@@ -209,6 +209,15 @@ TEST_F(Converting, TimeReportsInTheResultFieldOnly)
     };
     for ( const auto& c : cases )
         EXPECT_EQ(ConvertTyped(catalogue::Time, c.from, c.to, c.value), c.shown) << c.value;
+
+    // The C library would read these; the character test refuses them.
+    for ( int from = 0; from <= 3; ++from )     // days, hours, minutes, seconds
+    {
+        for ( const char* value : { "1e3", "+5", " 5", "0x10", "inf" } )
+            EXPECT_EQ(ConvertTyped(catalogue::Time, from, 3, value),
+                      wxString("From value is not a number"))
+                << '"' << value << "\" from unit " << from;
+    }
     EXPECT_TRUE(boxes.shown.empty());
 }
 

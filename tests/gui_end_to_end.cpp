@@ -200,7 +200,10 @@ TEST_P(EndToEnd, ShowsOneWindowPrintsNothingAndClosesWithStatusZero)
     if ( !binary )
         binary = CONVERTER_PATH;
 
-    std::vector<std::string> args = { binary };
+    std::vector<std::string> args;
+    if ( *CONVERTER_LAUNCHER )
+        args.push_back(CONVERTER_LAUNCHER);
+    args.push_back(binary);
     args.insert(args.end(), start.args.begin(), start.args.end());
     std::vector<char*> argv;
     for ( std::string& arg : args )
@@ -208,7 +211,7 @@ TEST_P(EndToEnd, ShowsOneWindowPrintsNothingAndClosesWithStatusZero)
     argv.push_back(NULL);
 
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, binary, &actions, NULL, argv.data(), environ), 0);
+    ASSERT_EQ(posix_spawnp(&pid, argv[0], &actions, NULL, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(outFd);
 

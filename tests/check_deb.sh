@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Checks a built Debian package of the converter as a distribution would: its
+# files, its control fields, a binary of the package's architecture, the
+# dependencies worked out from that binary, and lintian.
+# Usage: check_deb.sh DEB ARCHITECTURE
+set -euo pipefail
+source "$(dirname "$0")/package_contents.sh"
+
+deb=$1
+arch=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+same_files "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort)" "the $arch package"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = velmora-units-converter ] || fail "Package: $(field Package)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture), not $arch"
+[ "$(field Section)" = utils ] || fail "Section: $(field Section)"
+case "$(field Maintainer)" in
+    "Velmora Units Converter team <"*">") ;;
+    *) fail "Maintainer: $(field Maintainer)" ;;
+esac
+case "$(field Depends)" in
+    *libwxgtk3.2-1*libc6*|*libc6*libwxgtk3.2-1*) ;;
+    *) fail "Depends not worked out from the binary: $(field Depends)" ;;
+esac
+[ -n "$(field Description)" ] || fail "no Description"
+
+case "$arch" in
+    amd64) machine="x86-64" ;;
+    i386)  machine="Intel 80386" ;;
+    arm64) machine="ARM aarch64" ;;
+    *)     fail "no machine name known for $arch" ;;
+esac
+dpkg -x "$deb" "$scratch"
+binary_kind=$(file -b "$scratch/usr/bin/velmora-units-converter")
+case "$binary_kind" in
+    *"$machine"*) ;;
+    *) fail "the $arch package's program is: $binary_kind" ;;
+esac
+
+lintian --allow-root --fail-on error --display-info "$deb"
+echo "the $arch package passed: $(field Depends)"
