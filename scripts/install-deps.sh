@@ -23,10 +23,19 @@ case "${1:-build}" in
     *)     echo "usage: $0 build|run|test|architectures" >&2; exit 2 ;;
 esac
 
+# A name without ":arch" means this machine's own architecture (or "all"):
+# with foreign architectures added, dpkg lists one line per architecture.
+native=$(dpkg --print-architecture)
+installed() {
+    local name=${1%%:*} arch=${1#*:}
+    [ "$arch" = "$1" ] && arch=$native
+    dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "$name" 2>/dev/null |
+        grep -qE "^installed ($arch|all)$"
+}
+
 missing=()
 for package in "${wanted[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = installed ] || missing+=("$package")
+    installed "$package" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
