@@ -37,7 +37,7 @@ configure_and_build() {
 run_tests() {
     local dir=$1
     shift
-    (cd "$dir" && ../scripts/with-display.sh ctest --output-on-failure --timeout 900 "$@")
+    (cd "$dir" && ../scripts/with-display.sh ctest --output-on-failure --timeout 300 "$@")
 }
 
 # Debian package of a cross build, checked, and left in the build directory.
