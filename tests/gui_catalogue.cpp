@@ -2,6 +2,7 @@
 #include "tests/gui_support.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -114,9 +115,12 @@ struct Written
                 break;
         }
         std::string mantissa(text, std::strchr(text, 'e'));
-        mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+        // Drops the decimal separator, whichever the locale prints.
+        const auto separator = [](unsigned char ch) { return ch != '-' && !std::isdigit(ch); };
+        mantissa.erase(std::remove_if(mantissa.begin(), mantissa.end(), separator), mantissa.end());
         digits = std::stoll(mantissa);
-        exponent = std::atoi(std::strchr(text, 'e') + 1) - int(mantissa.size() - 1);
+        const int fractionDigits = int(mantissa.size()) - 1 - (value < 0 ? 1 : 0);
+        exponent = std::atoi(std::strchr(text, 'e') + 1) - fractionDigits;
     }
 
     Ratio Exactly() const
