@@ -210,16 +210,6 @@ const Rounding kRounded[] =
     { catalogue::Weight,    4, 0.5  },
 };
 
-const Rounding* FindRounding(int category, int unit)
-{
-    for ( const Rounding& r : kRounded )
-    {
-        if ( r.category == category && r.unit == unit )
-            return &r;
-    }
-    return NULL;
-}
-
 struct Deviation
 {
     int category, unit;
@@ -237,12 +227,14 @@ const Deviation kDeviations[] =
     { catalogue::Volume, 14, 0.832675   },
 };
 
-const Deviation* FindDeviation(int category, int unit)
+// The row of a per-unit table for this unit, if it has one.
+template <typename Row, size_t N>
+const Row* FindUnit(const Row (&rows)[N], int category, int unit)
 {
-    for ( const Deviation& d : kDeviations )
+    for ( const Row& row : rows )
     {
-        if ( d.category == category && d.unit == unit )
-            return &d;
+        if ( row.category == category && row.unit == unit )
+            return &row;
     }
     return NULL;
 }
@@ -305,12 +297,12 @@ TEST(Catalogue, FactorsAgreeWithTheUnitDefinitions)
             const double definedValue = double(defined.num) / double(defined.den);
             const double stored = factors[u];
             const std::string where = kExpectedUnits[c][u].utf8_string();
-            if ( const Deviation* d = FindDeviation(c, u) )
+            if ( const Deviation* d = FindUnit(kDeviations, c, u) )
             {
                 EXPECT_EQ(stored, d->stored) << where;
                 EXPECT_NEAR(stored / definedValue, 1, 1e-3) << where;
             }
-            else if ( const Rounding* r = FindRounding(c, u) )
+            else if ( const Rounding* r = FindUnit(kRounded, c, u) )
             {
                 EXPECT_NEAR(stored, definedValue, r->lastDigits * Written(stored).LastDigitUnit())
                     << where << " is not its definition rounded";
