@@ -5,6 +5,7 @@
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/uilocale.h>
+#include <wx/wxcrt.h>
 
 wxIMPLEMENT_CLASS(ConverterFrameApp, wxApp);
 
@@ -17,6 +18,11 @@ bool ConverterFrameApp::OnInit()
     // Typed values are read and results printed with the user's decimal
     // separator; the toolkit leaves the C library in the "C" locale otherwise.
     wxUILocale::UseDefault();
+#ifdef __WINDOWS__
+    // There the call above sets only the thread's Windows locale, while the
+    // reading and printing of numbers go through the C runtime's own.
+    wxSetlocale(LC_ALL, "");
+#endif
 
     wxImage::AddHandler(new wxXPMHandler);
     wxImage::AddHandler(new wxPNGHandler);

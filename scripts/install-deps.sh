@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the converter needs that are missing here.
-# Usage: install-deps.sh build|run|test|architectures
+# Usage: install-deps.sh build|run|test|architectures|windows
 # As root it runs apt-get; otherwise it prints the apt-get line and fails.
-# "architectures" adds i386 and arm64 to dpkg for their libraries.
+# "architectures" adds i386 and arm64 to dpkg for their libraries; "windows"
+# brings the MinGW-w64 compilers, what the toolkit's own build needs (its
+# sources come through apt-get source), Wine and NSIS.
 set -euo pipefail
 
 build=(cmake make g++ libwxgtk3.2-dev)
@@ -10,6 +12,7 @@ test=("${build[@]}" libgtest-dev libx11-dev xvfb xauth locales
       desktop-file-utils appstream dpkg-dev file lintian man-db
       valgrind clang libclang-rt-14-dev)
 foreign_architectures=()
+install_options=()
 case "${1:-build}" in
     build) wanted=("${build[@]}") ;;
     run)   wanted=("${build[@]}" xvfb xauth x11-utils imagemagick) ;;
@@ -20,7 +23,17 @@ case "${1:-build}" in
            for arch in "${foreign_architectures[@]}"; do
                wanted+=("libwxgtk3.2-dev:$arch" "libgtest-dev:$arch" "libx11-dev:$arch")
            done ;;
-    *)     echo "usage: $0 build|run|test|architectures" >&2; exit 2 ;;
+    windows)
+           # 64-bit Wine only: its recommends would bring wine32 and, with
+           # i386 added to dpkg, a second set of libraries. What Wine uses
+           # of them here is named.
+           install_options=(--no-install-recommends)
+           wanted=(cmake make dpkg-dev g++-mingw-w64-x86-64-posix
+                   gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev nasm googletest
+                   wine wine64 fonts-wine libxrandr2 libxinerama1 libxcursor1 libxi6
+                   libxrender1 libxcomposite1 libxfixes3 nsis zip unzip
+                   xvfb xauth locales imagemagick) ;;
+    *)     echo "usage: $0 build|run|test|architectures|windows" >&2; exit 2 ;;
 esac
 
 # A name without ":arch" means this machine's own architecture (or "all"):
@@ -39,7 +52,7 @@ for package in "${wanted[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-line="apt-get install -y ${missing[*]}"
+line="apt-get install -y ${install_options[*]} ${missing[*]}"
 if [ "$(id -u)" -ne 0 ]; then
     echo "Missing Debian packages. Install them with:" >&2
     for arch in "${foreign_architectures[@]}"; do

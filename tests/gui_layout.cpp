@@ -188,10 +188,13 @@ TEST_F(Layout, WideningGrowsOnlyTheStretchingItems)
             before.back().push_back(window->GetRect());
     }
 
+    // What the user sees is the client area, which on Windows is the frame
+    // less its border and caption.
+    const wxSize client = frame->GetClientSize();
     const int extra = 150;
     frame->SetSize(wxSize(350 + extra, 230));
     Settle(300);
-    ASSERT_EQ(frame->GetClientSize().x, 350 + extra);
+    ASSERT_EQ(frame->GetClientSize(), client + wxSize(extra, 0));
 
     auto grew = [&](size_t r, size_t i)
     {
@@ -231,9 +234,10 @@ TEST_F(Layout, HeighteningLeavesEmptySpaceBelowTheRows)
         for ( wxWindow* window : row )
             before.push_back(window->GetRect());
 
+    const wxSize client = frame->GetClientSize();
     frame->SetSize(wxSize(350, 400));
     Settle(300);
-    ASSERT_EQ(frame->GetClientSize().y, 400);
+    ASSERT_EQ(frame->GetClientSize(), client + wxSize(0, 400 - 230));
 
     size_t k = 0;
     for ( const auto& row : rows )

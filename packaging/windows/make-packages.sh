@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Makes what a Windows user downloads from the built program: an installer
+# (NSIS) and a portable zip, both named after the version, in OUT_DIR.
+# Usage: make-packages.sh PROGRAM ICON VERSION OUT_DIR
+# Reproducible: every time stored is SOURCE_DATE_EPOCH (by default the time
+# of the last commit), so the same program gives the same bytes.
+set -euo pipefail
+
+program=$1 icon=$2 version=$3 out=$4
+here=$(cd "$(dirname "$0")" && pwd)
+name=velmora-units-converter-$version-win64
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$here" log -1 --format=%ct 2>/dev/null || date +%s)}
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+mkdir "$stage/$name"
+x86_64-w64-mingw32-strip -o "$stage/$name/velmora-units-converter.exe" "$program"
+# Windows notepad wants CR LF.
+sed 's/$/\r/' "$here/README.txt" > "$stage/$name/README.txt"
+find "$stage/$name" -exec touch -h -d "@$epoch" {} +
+
+rm -f "$out/$name.zip"
+(cd "$stage" && TZ=UTC zip -X -q -9 "$out/$name.zip" "$name" "$name/README.txt" \
+                                  "$name/velmora-units-converter.exe")
+
+size_kb=$(( ($(stat -c %s "$stage/$name/velmora-units-converter.exe") + 1023) / 1024 ))
+SOURCE_DATE_EPOCH=$epoch makensis -V2 -INPUTCHARSET UTF8 \
+    "-DVERSION=$version" "-DPROGRAM=$stage/$name/velmora-units-converter.exe" \
+    "-DICON=$icon" "-DSIZE_KB=$size_kb" "-DOUTFILE=$out/$name-setup.exe" \
+    "$here/installer.nsi"
