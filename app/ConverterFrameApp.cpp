@@ -29,9 +29,11 @@ bool ConverterFrameApp::OnInit()
     wxImage::AddHandler(new wxJPEGHandler);
     wxImage::AddHandler(new wxGIFHandler);
 
+    // 350 x 230 on a screen at 100 %; on Windows at a larger scale the window
+    // grows with the screen (elsewhere the toolkit's pixels already do).
     mainWin* window = new mainWin(NULL, ID_MAIN_WINDOW,
         wxGetTranslation(wxString("Velmora Units Converter", wxConvLibc)),
-        wxDefaultPosition, wxSize(350, 230),
+        wxDefaultPosition, wxWindow::FromDIP(wxSize(350, 230), NULL),
         wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX);
     window->Show(true);
     return true;

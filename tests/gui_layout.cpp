@@ -92,7 +92,7 @@ TEST_F(Layout, FourRowsOfControlsAsListed)
     {
         EXPECT_EQ(rows[r]->GetProportion(), 0);
         EXPECT_EQ(rows[r]->GetFlag(), kStretched);
-        EXPECT_EQ(rows[r]->GetBorder(), 5);
+        EXPECT_EQ(rows[r]->GetBorder(), frame->FromDIP(5));
         wxBoxSizer* row = dynamic_cast<wxBoxSizer*>(rows[r]->GetSizer());
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->GetOrientation(), wxHORIZONTAL);
@@ -117,7 +117,7 @@ TEST_F(Layout, FourRowsOfControlsAsListed)
             }
             EXPECT_EQ(items[i]->GetProportion(), want.proportion);
             EXPECT_EQ(items[i]->GetFlag(), want.flags);
-            EXPECT_EQ(items[i]->GetBorder(), 5);
+            EXPECT_EQ(items[i]->GetBorder(), frame->FromDIP(5));
         }
     }
 
@@ -170,11 +170,12 @@ TEST_F(Layout, OnlyCloseHasATooltipAndOnlyTheButtonsAreColoured)
 TEST_F(Layout, ControlsTakeTheirGivenSizes)
 {
     const std::vector<std::vector<wxWindow*>> rows = RowWindows();
-    EXPECT_EQ(rows[3][0]->GetSize(), wxSize(121, 48));
-    EXPECT_EQ(rows[3][2]->GetSize().x, 55);
-    EXPECT_EQ(rows[3][3]->GetSize().x, 47);
+    // Sizes at 100 %, scaled with the screen on Windows.
+    EXPECT_EQ(rows[3][0]->GetSize(), frame->FromDIP(wxSize(121, 48)));
+    EXPECT_EQ(rows[3][2]->GetSize().x, frame->FromDIP(55));
+    EXPECT_EQ(rows[3][3]->GetSize().x, frame->FromDIP(47));
     // The frame keeps its own size: nothing fits it to the controls.
-    EXPECT_EQ(frame->GetSize(), wxSize(350, 230));
+    EXPECT_EQ(frame->GetSize(), frame->FromDIP(wxSize(350, 230)));
 }
 
 TEST_F(Layout, WideningGrowsOnlyTheStretchingItems)
@@ -192,7 +193,7 @@ TEST_F(Layout, WideningGrowsOnlyTheStretchingItems)
     // less its border and caption.
     const wxSize client = frame->GetClientSize();
     const int extra = 150;
-    frame->SetSize(wxSize(350 + extra, 230));
+    frame->SetSize(frame->GetSize() + wxSize(extra, 0));
     Settle(300);
     ASSERT_EQ(frame->GetClientSize(), client + wxSize(extra, 0));
 
@@ -223,7 +224,7 @@ TEST_F(Layout, WideningGrowsOnlyTheStretchingItems)
     EXPECT_EQ(grew(3, 3), 0);
     EXPECT_EQ(moved(3, 2), extra);
     EXPECT_EQ(moved(3, 3), extra);
-    EXPECT_EQ(rows[3][3]->GetRect().GetRight(), frame->GetClientSize().x - 1 - 10);
+    EXPECT_EQ(rows[3][3]->GetRect().GetRight(), frame->GetClientSize().x - 1 - 2 * frame->FromDIP(5));
 }
 
 TEST_F(Layout, HeighteningLeavesEmptySpaceBelowTheRows)
@@ -235,9 +236,10 @@ TEST_F(Layout, HeighteningLeavesEmptySpaceBelowTheRows)
             before.push_back(window->GetRect());
 
     const wxSize client = frame->GetClientSize();
-    frame->SetSize(wxSize(350, 400));
+    const int extra = 170;
+    frame->SetSize(frame->GetSize() + wxSize(0, extra));
     Settle(300);
-    ASSERT_EQ(frame->GetClientSize(), client + wxSize(0, 400 - 230));
+    ASSERT_EQ(frame->GetClientSize(), client + wxSize(0, extra));
 
     size_t k = 0;
     for ( const auto& row : rows )

@@ -67,8 +67,8 @@ class ConverterWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new mainWin(NULL, ID_MAIN_WINDOW, "Velmora Units Converter",
-                            wxDefaultPosition, wxSize(350, 230), MainWindowStyle());
+        frame = new mainWin(NULL, ID_MAIN_WINDOW, "Velmora Units Converter", wxDefaultPosition,
+                            wxWindow::FromDIP(wxSize(350, 230), NULL), MainWindowStyle());
         frame->Show(true);
         Settle();
     }

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Builds the converter for 64-bit Windows with Debian's MinGW-w64 compilers
+# against a static toolkit made from Debian's own sources, and tests it under
+# Wine (64-bit, a private prefix, on a private Xvfb when there is no display):
+# the logic, window and decimal-comma suites, the window at 150 % and 200 %,
+# the installer and the portable zip (contents, reproducible bytes, a silent
+# install, the installed program end to end, a silent uninstall).
+# Ends with "N passed, M failed" over its steps and fails if any step did.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+# Wine's programs and these checks share one display.
+if [ -z "${DISPLAY:-}" ]; then
+    exec scripts/with-display.sh "$0" "$@"
+fi
+
+scripts/install-deps.sh windows || exit 1
+scripts/ensure-locale.sh de_DE.UTF-8 || exit 1
+
+build=$PWD/build-windows
+toolchain=$PWD/cmake/x86_64-w64-mingw32.cmake
+jobs=$(nproc)
+version=$(sed -n 's/^project(.* VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+package=velmora-units-converter-$version-win64
+# The same stored times in both builds of the packages.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+
+passed=0
+failed=0
+step() {
+    local name=$1
+    shift
+    echo "=== $name"
+    if "$@"; then
+        passed=$((passed + 1))
+        echo "--- passed: $name"
+    else
+        failed=$((failed + 1))
+        echo "--- FAILED: $name"
+    fi
+}
+
+# A Windows of its own: no Mono or Gecko installer prompts, no debug chatter.
+export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+new_wine_prefix() {
+    wineserver -k 2>/dev/null
+    rm -rf "$WINEPREFIX"
+    wine wineboot --init && wineserver -w
+}
+set_scale() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null &&
+        wineserver -w
+}
+
+toolkit() {
+    prefix=$(scripts/windows-toolkit.sh "$build/toolkit" | tail -n 1) && [ -d "$prefix" ]
+}
+configure_and_build() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
+          -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+        cmake --build "$dir" --parallel "$jobs" "$@"
+}
+suites() {
+    (cd "$build" && ctest --output-on-failure --timeout 300 "$@")
+}
+# The whole window suite at a screen scale, in DPI (96 is 100 %).
+suites_at_scale() {
+    local status
+    set_scale "$1" || return 1
+    suites -R '^gui_tests$'
+    status=$?
+    set_scale 96
+    return $status
+}
+packages() {
+    rm -f "$build/$package"*
+    cmake --build "$build" --target windows_packages &&
+        tests/check_windows_packages.sh "$build/$package-setup.exe" "$build/$package.zip"
+}
+# A second build in another directory gives the same bytes.
+reproducible() {
+    local again=$build/again
+    configure_and_build "$again" --target windows_packages >/dev/null &&
+        cmp "$build/$package-setup.exe" "$again/$package-setup.exe" &&
+        cmp "$build/$package.zip" "$again/$package.zip"
+}
+installed() {
+    tests/check_windows_install.sh "$build/$package-setup.exe" "$build/tests/gui_tests.exe"
+}
+
+step "toolkit for Windows" toolkit
+step "build" configure_and_build "$build"
+step "Wine prefix" new_wine_prefix
+step "logic, window and decimal comma tests under Wine" suites
+step "window tests at 150 %" suites_at_scale 144
+step "window tests at 200 %" suites_at_scale 192
+step "installer and zip" packages
+step "installer and zip built again: the same bytes" reproducible
+step "silent install, the installed program, silent uninstall" installed
+wineserver -k 2>/dev/null
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Checks what a Windows user downloads: the installer is a 64-bit Windows
+# program, and the zip holds exactly the portable program and its README,
+# the program needing no DLL beyond Windows' own.
+# Usage: check_windows_packages.sh SETUP.EXE PORTABLE.ZIP
+set -euo pipefail
+
+setup=$1 zip=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+case "$(file -b "$setup")" in
+    "PE32+ executable (GUI) x86-64"*) ;;
+    *) fail "$setup is: $(file -b "$setup")" ;;
+esac
+
+name=$(basename "$zip" .zip)
+listed=$(unzip -Z1 "$zip")
+expected=$(printf '%s\n' "$name/" "$name/README.txt" "$name/velmora-units-converter.exe")
+[ "$listed" = "$expected" ] || fail "the zip holds:"$'\n'"$listed"
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+unzip -q "$zip" -d "$unpacked"
+program=$unpacked/$name/velmora-units-converter.exe
+case "$(file -b "$program")" in
+    "PE32+ executable (GUI) x86-64"*) ;;
+    *) fail "the program is: $(file -b "$program")" ;;
+esac
+grep -q $'\r$' "$unpacked/$name/README.txt" || fail "README.txt has no Windows line ends"
+
+# Every DLL it imports is one that Windows itself ships.
+windows_dlls='^(advapi32|comctl32|comdlg32|gdi32|gdiplus|imm32|kernel32|msimg32|msvcrt|ole32|oleacc|oleaut32|rpcrt4|shell32|shlwapi|user32|uxtheme|version|winmm|winspool\.drv|ws2_32|uuid|usp10|dwmapi)(\.dll)?$'
+imports=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
+[ -n "$imports" ] || fail "no imports found"
+for dll in $imports; do
+    [[ $dll =~ $windows_dlls ]] || fail "the program needs $dll"
+done
+echo "imports: $(echo $imports)"
