@@ -81,21 +81,27 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 echo "Toolkit for Windows: building (about 11 minutes of two cores)" >&2
-stage=$prefix.partial
-rm -rf "$stage" "$work/build"
-mkdir -p "$stage"
+# Installed in place (the toolkit's CMake package names its libraries by
+# absolute path); only a finished build gets the mark that a later run trusts.
+rm -rf "$prefix" "$work/build"
+mkdir -p "$prefix"
 zlib=(-DZLIB_INCLUDE_DIR=/usr/x86_64-w64-mingw32/include
       -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a)
+# Builds and installs one library; its (long) log is shown only on failure.
 configure() {
-    local name=$1 source=$2
+    local name=$1 source=$2 log=$work/$1.log
     shift 2
-    cmake -S "$source" -B "$work/build/$name" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-          -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$stage" \
-          -DCMAKE_PREFIX_PATH="$stage" \
-          -DCMAKE_C_FLAGS="-ffile-prefix-map=$source=$name" \
-          -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$source=$name" "$@" >/dev/null
-    cmake --build "$work/build/$name" --parallel "$jobs" >/dev/null
-    cmake --install "$work/build/$name" >/dev/null
+    echo "  $name" >&2
+    if ! { cmake -S "$source" -B "$work/build/$name" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+                 -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+                 -DCMAKE_PREFIX_PATH="$prefix" --no-warn-unused-cli \
+                 -DCMAKE_C_FLAGS="-ffile-prefix-map=$source=$name" \
+                 -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$source=$name" "$@" &&
+           cmake --build "$work/build/$name" --parallel "$jobs" &&
+           cmake --install "$work/build/$name"; } >"$log" 2>&1; then
+        tail -n 40 "$log" >&2
+        return 1
+    fi
 }
 
 configure libpng "$png_dir/unpacked" "${zlib[@]}" \
@@ -105,8 +111,8 @@ configure libjpeg "$jpeg_dir/unpacked" \
     -DREQUIRE_SIMD=ON -DCMAKE_ASM_NASM_COMPILER=nasm
 # Only the base and core libraries are used: the rest is switched off.
 configure wxWidgets "$wx_dir/unpacked" "${zlib[@]}" \
-    -DPNG_PNG_INCLUDE_DIR="$stage/include" -DPNG_LIBRARY="$stage/lib/libpng16.a" \
-    -DJPEG_INCLUDE_DIR="$stage/include" -DJPEG_LIBRARY="$stage/lib/libjpeg.a" \
+    -DPNG_PNG_INCLUDE_DIR="$prefix/include" -DPNG_LIBRARY="$prefix/lib/libpng16.a" \
+    -DJPEG_INCLUDE_DIR="$prefix/include" -DJPEG_LIBRARY="$prefix/lib/libjpeg.a" \
     -DwxBUILD_SHARED=OFF -DwxBUILD_SAMPLES=OFF -DwxBUILD_TESTS=OFF -DwxBUILD_DEMOS=OFF \
     -DwxUSE_ZLIB=sys -DwxUSE_LIBPNG=sys -DwxUSE_LIBJPEG=sys -DwxUSE_LIBTIFF=OFF \
     -DwxUSE_EXPAT=OFF -DwxUSE_XML=OFF -DwxUSE_XRC=OFF -DwxUSE_HTML=OFF \
@@ -114,8 +120,6 @@ configure wxWidgets "$wx_dir/unpacked" "${zlib[@]}" \
     -DwxUSE_MEDIACTRL=OFF -DwxUSE_STC=OFF -DwxUSE_RICHTEXT=OFF -DwxUSE_AUI=OFF \
     -DwxUSE_PROPGRID=OFF -DwxUSE_RIBBON=OFF -DwxUSE_OPENGL=OFF -DwxUSE_LIBLZMA=OFF
 
-touch "$stage/.complete"
-rm -rf "$prefix"
-mv "$stage" "$prefix"
+touch "$prefix/.complete"
 rm -rf "$work/build"
 echo "$prefix"

@@ -2,6 +2,7 @@
 #include "app/ConverterFrameApp.h"
 #include "tests/gui_support.h"
 
+#include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
@@ -33,6 +34,11 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new ConverterFrameApp);
     if ( !wxEntryStart(argc, argv) )
         return 2;
+    // The tests run inside an active event loop, as the program's commands
+    // do: without one, yielding on Windows dispatches no message at all, so
+    // real keystrokes would never reach a control.
+    wxEventLoop loop;
+    wxEventLoopActivator activate(&loop);
     wxTheApp->CallOnInit();
     Settle();
 

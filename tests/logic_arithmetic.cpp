@@ -231,8 +231,13 @@ TEST(FormattingResults, PrintsSixDecimalsWithoutExponent)
 
 TEST(DecimalComma, ReadsAndPrintsWithTheUsersSeparator)
 {
+#ifdef _WIN32
+    // Windows' C runtime knows no POSIX locale names.
+    ScopedLocale german("German_Germany.1252");
+#else
     ScopedLocale german("de_DE.UTF-8");
-    ASSERT_TRUE(german.ok()) << "the de_DE.UTF-8 locale is missing (scripts/ensure-locale.sh)";
+#endif
+    ASSERT_TRUE(german.ok()) << "the German locale is missing (scripts/ensure-locale.sh)";
 
     EXPECT_EQ(conv::CurrentDecimalSeparator(), ",");
     double value = 0;
