@@ -42,10 +42,14 @@ step() {
 
 # A Windows of its own: no Mono or Gecko installer prompts, no debug chatter.
 export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No window manager runs on the display: Wine draws the frames itself, as
+# Windows does, rather than wait two seconds on each window for a manager.
 new_wine_prefix() {
     wineserver -k 2>/dev/null
     rm -rf "$WINEPREFIX"
-    wine wineboot --init && wineserver -w
+    wine wineboot --init && wineserver -w &&
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null &&
+        wineserver -w
 }
 set_scale() {
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null &&
@@ -58,8 +62,9 @@ toolkit() {
 configure_and_build() {
     local dir=$1
     shift
+    # A toolkit of another recipe has another prefix: look for it anew.
     cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
-          -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+          -UwxWidgets_DIR -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
         cmake --build "$dir" --parallel "$jobs" "$@"
 }
 suites() {

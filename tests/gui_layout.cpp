@@ -178,6 +178,25 @@ TEST_F(Layout, ControlsTakeTheirGivenSizes)
     EXPECT_EQ(frame->GetSize(), frame->FromDIP(wxSize(350, 230)));
 }
 
+// At any screen scale (the Windows suite runs again at 150 % and 200 %).
+TEST_F(Layout, EveryControlAndItsTextShowWhole)
+{
+    const wxRect client(frame->GetClientSize());
+    for ( const auto& row : RowWindows() )
+    {
+        for ( wxWindow* window : row )
+        {
+            const wxString name = window->GetName() + " \"" + window->GetLabel() + "\"";
+            EXPECT_TRUE(client.Contains(window->GetRect())) << name.utf8_string();
+            if ( !window->GetLabel().empty() )
+            {
+                EXPECT_LE(window->GetTextExtent(window->GetLabel()).x, window->GetClientSize().x)
+                    << name.utf8_string();
+            }
+        }
+    }
+}
+
 TEST_F(Layout, WideningGrowsOnlyTheStretchingItems)
 {
     const std::vector<std::vector<wxWindow*>> rows = RowWindows();

@@ -119,7 +119,8 @@ TEST(Resources, OnlyTheExactIconNameYieldsTheIcon)
 
     const wxIcon icon = frame->GetIconResource("VLicon.ico");
     ASSERT_TRUE(icon.IsOk());
-    EXPECT_EQ(icon.GetSize(), wxSize(32, 32));
+    // The icon's default size: 32 x 32, larger on a Windows screen at a larger scale.
+    EXPECT_EQ(icon.GetSize(), frame->FromDIP(wxSize(32, 32)));
 
     for ( const char* name : { "", "vlicon.ico", "VLICON.ICO", "VLicon", "VLICON",
                                "VLicon.ico ", "logo.png" } )

@@ -52,7 +52,8 @@ TEST(Startup, WindowCarriesTheBuiltInIcon)
     const wxIconBundle& icons = frame->GetIcons();
     ASSERT_EQ(icons.GetIconCount(), 1u);
     EXPECT_TRUE(icons.GetIconByIndex(0).IsOk());
-    EXPECT_EQ(icons.GetIconByIndex(0).GetSize(), wxSize(32, 32));
+    // The icon's default size: 32 x 32, larger on a Windows screen at a larger scale.
+    EXPECT_EQ(icons.GetIconByIndex(0).GetSize(), frame->FromDIP(wxSize(32, 32)));
 }
 
 TEST(Startup, RegistersXpmPngJpegAndGifHandlersLast)
