@@ -13,20 +13,7 @@ scripts/install-deps.sh architectures || exit 1
 scripts/ensure-locale.sh de_DE.UTF-8 || exit 1
 
 jobs=$(nproc)
-passed=0
-failed=0
-step() {
-    local name=$1
-    shift
-    echo "=== $name"
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "--- passed: $name"
-    else
-        failed=$((failed + 1))
-        echo "--- FAILED: $name"
-    fi
-}
+source scripts/steps.sh
 
 configure_and_build() {
     local dir=$1
@@ -90,5 +77,4 @@ step "arm64: logic, window, decimal comma and end-to-end tests under qemu-aarch6
     run_tests build-arm64
 step "arm64: Debian package" package build-arm64 arm64
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+steps_summary

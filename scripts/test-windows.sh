@@ -25,20 +25,7 @@ package=velmora-units-converter-$version-win64
 # The same stored times in both builds of the packages.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 
-passed=0
-failed=0
-step() {
-    local name=$1
-    shift
-    echo "=== $name"
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "--- passed: $name"
-    else
-        failed=$((failed + 1))
-        echo "--- FAILED: $name"
-    fi
-}
+source scripts/steps.sh
 
 # A Windows of its own: no Mono or Gecko installer prompts, no debug chatter.
 export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -106,5 +93,4 @@ step "installer and zip built again: the same bytes" reproducible
 step "silent install, the installed program, silent uninstall" installed
 wineserver -k 2>/dev/null
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+steps_summary
