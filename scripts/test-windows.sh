@@ -22,8 +22,6 @@ toolchain=$PWD/cmake/x86_64-w64-mingw32.cmake
 jobs=$(nproc)
 version=$(sed -n 's/^project(.* VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 package=velmora-units-converter-$version-win64
-# The same stored times in both builds of the packages.
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 
 source scripts/steps.sh
 

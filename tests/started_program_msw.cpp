@@ -60,11 +60,6 @@ std::wstring Wide(const std::string& utf8)
     return wxString::FromUTF8(utf8).ToStdWstring();
 }
 
-std::string Utf8(const wchar_t* text)
-{
-    return wxString(text).utf8_string();
-}
-
 struct WindowSearch
 {
     DWORD processId;
@@ -121,7 +116,8 @@ bool StartedProgram::Start(const std::string& program, const std::vector<std::st
     if ( out == INVALID_HANDLE_VALUE )
         return false;
 
-    std::wstring commandLine = Quoted(Wide(program));
+    const std::wstring path = Wide(program);
+    std::wstring commandLine = Quoted(path);
     for ( const std::string& arg : args )
         commandLine += L" " + Quoted(Wide(arg));
 
@@ -131,7 +127,7 @@ bool StartedProgram::Start(const std::string& program, const std::vector<std::st
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = out;
     startup.hStdError = out;
-    const bool started = CreateProcessW(Wide(program).c_str(), &commandLine[0], NULL, NULL,
+    const bool started = CreateProcessW(path.c_str(), &commandLine[0], NULL, NULL,
                                         TRUE, 0, NULL, NULL, &startup, &impl_->process);
     CloseHandle(out);
     return started;
@@ -148,7 +144,7 @@ std::string StartedProgram::Title(Window window)
 {
     wchar_t title[1024] = L"";
     GetWindowTextW(Handle(window), title, 1024);
-    return Utf8(title);
+    return wxString(title).utf8_string();
 }
 
 wxPoint StartedProgram::ClientOrigin(Window window)
