@@ -9,7 +9,9 @@ set -euo pipefail
 program=$1 icon=$2 version=$3 out=$4
 here=$(cd "$(dirname "$0")" && pwd)
 name=velmora-units-converter-$version-win64
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$here" log -1 --format=%ct 2>/dev/null || date +%s)}
+# Exported: strip would otherwise stamp the program's header with the time
+# of packaging, and makensis reads it too.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$here" log -1 --format=%ct 2>/dev/null || date +%s)}
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -17,14 +19,14 @@ mkdir "$stage/$name"
 x86_64-w64-mingw32-strip -o "$stage/$name/velmora-units-converter.exe" "$program"
 # Windows notepad wants CR LF.
 sed 's/$/\r/' "$here/README.txt" > "$stage/$name/README.txt"
-find "$stage/$name" -exec touch -h -d "@$epoch" {} +
+find "$stage/$name" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
 rm -f "$out/$name.zip"
 (cd "$stage" && TZ=UTC zip -X -q -9 "$out/$name.zip" "$name" "$name/README.txt" \
                                   "$name/velmora-units-converter.exe")
 
 size_kb=$(( ($(stat -c %s "$stage/$name/velmora-units-converter.exe") + 1023) / 1024 ))
-SOURCE_DATE_EPOCH=$epoch makensis -V2 -INPUTCHARSET UTF8 \
+makensis -V2 -INPUTCHARSET UTF8 \
     "-DVERSION=$version" "-DPROGRAM=$stage/$name/velmora-units-converter.exe" \
     "-DICON=$icon" "-DSIZE_KB=$size_kb" "-DOUTFILE=$out/$name-setup.exe" \
     "$here/installer.nsi"
