@@ -1,5 +1,7 @@
 #include "mainwin/mainWin.h"
 
+#include "mainwin/accessibility.h"
+
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -83,6 +85,8 @@ void mainWin::CreateControls()
     closeButton->SetToolTip(wxGetTranslation("Exit Converter"));
     closeButton->SetBackgroundColour(WindowColour());
     buttonRow->Add(closeButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+
+    MakeAccessible(*this);
 
     // The window opens converting 1 nautical mile to meters, result shown.
     const wxArrayString& lengthNames = unitLists[catalogue::Length];

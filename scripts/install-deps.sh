@@ -7,7 +7,7 @@
 # sources come through apt-get source), Wine and NSIS.
 set -euo pipefail
 
-build=(cmake make g++ libwxgtk3.2-dev)
+build=(cmake make g++ pkgconf libwxgtk3.2-dev libgtk-3-dev)
 test=("${build[@]}" libgtest-dev libx11-dev xvfb xauth locales
       desktop-file-utils appstream dpkg-dev file lintian man-db
       valgrind clang libclang-rt-14-dev)

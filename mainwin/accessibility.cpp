@@ -1,0 +1,37 @@
+#include "mainwin/accessibility.h"
+
+#include "mainwin/accessibility_platform.h"
+#include "mainwin/mainWin.h"
+#include "mainwin/readable_text.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/intl.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+void MakeAccessible(mainWin& window)
+{
+    EnableTabNavigation(window);
+
+    // The category list is read by the label before it; the value fields and
+    // unit lists have no visible label, so they are named for what they hold.
+    NameForScreenReaders(*window.categoryChoice,
+                         window.categoryChoice->GetPrevSibling()->GetLabel());
+    NameForScreenReaders(*window.fromValueText, wxGetTranslation("From value"));
+    NameForScreenReaders(*window.toValueText, wxGetTranslation("To value"));
+    NameForScreenReaders(*window.fromUnitCombo, wxGetTranslation("From unit"));
+    NameForScreenReaders(*window.toUnitCombo, wxGetTranslation("To unit"));
+
+    // Labels and buttons draw their text on the window's own blue, which a
+    // dark theme's light text colours do not stand out from.
+    for ( wxWindow* child : window.GetChildren() )
+    {
+        if ( wxDynamicCast(child, wxStaticBitmap) )
+            MarkDecorative(*child);
+        else if ( wxDynamicCast(child, wxStaticText) || wxDynamicCast(child, wxButton) )
+            KeepTextReadable(*child, window.GetBackgroundColour());
+    }
+}

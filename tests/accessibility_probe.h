@@ -1,0 +1,40 @@
+// What assistive technology and the screen see of a control, read the way
+// each windowing system exposes it: accessibility_probe_gtk.cpp through the
+// widgets' ATK objects (what AT-SPI hands to screen readers),
+// accessibility_probe_msw.cpp through the toolkit's MSAA objects.
+#ifndef TESTS_ACCESSIBILITY_PROBE_H
+#define TESTS_ACCESSIBILITY_PROBE_H
+
+#include <wx/colour.h>
+#include <wx/string.h>
+
+#include <vector>
+
+class wxWindow;
+
+// The frame's control that holds the keyboard focus, in itself or in one
+// of its inner parts; NULL if none does.
+wxWindow* FocusedControl(wxWindow& frame);
+
+// The name announced for the control itself.
+wxString AccessibleName(wxWindow& control);
+
+// The names announced for each part of the control that takes the focus
+// (on GTK, the entry and arrow button of a combo box), the control itself
+// when it takes the focus directly.
+std::vector<wxString> FocusableNames(wxWindow& control);
+
+// Whether the windowing system relates a control to its visible label
+// (ATK does; MSAA knows names only).
+bool HasLabelRelations();
+
+// The labels that the control is said to be labelled by.
+std::vector<wxString> LabelledBy(wxWindow& control);
+
+// Whether screen readers are told to pass the picture over.
+bool IsDecorative(wxWindow& picture);
+
+// The colour the control's text is drawn in.
+wxColour DrawnTextColour(wxWindow& control);
+
+#endif // TESTS_ACCESSIBILITY_PROBE_H

@@ -1,0 +1,98 @@
+#include "tests/accessibility_probe.h"
+
+#include <wx/window.h>
+
+#include <gtk/gtk.h>
+
+namespace
+{
+
+AtkObject* Accessible(GtkWidget* widget)
+{
+    return gtk_widget_get_accessible(widget);
+}
+
+void CollectFocusable(GtkWidget* widget, gpointer names)
+{
+    if ( gtk_widget_get_can_focus(widget) )
+    {
+        static_cast<std::vector<wxString>*>(names)->push_back(
+            wxString::FromUTF8(atk_object_get_name(Accessible(widget))));
+    }
+    if ( GTK_IS_CONTAINER(widget) )
+        gtk_container_forall(GTK_CONTAINER(widget), CollectFocusable, names);
+}
+
+// The widget that draws the control's text: the label itself, or the label
+// inside a button.
+GtkWidget* TextWidget(GtkWidget* widget)
+{
+    if ( GTK_IS_BUTTON(widget) )
+        return gtk_bin_get_child(GTK_BIN(widget));
+    return widget;
+}
+
+} // namespace
+
+wxWindow* FocusedControl(wxWindow& frame)
+{
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(frame.GetHandle()));
+    if ( !focus )
+        return NULL;
+    for ( wxWindow* control : frame.GetChildren() )
+    {
+        GtkWidget* widget = control->GetHandle();
+        if ( focus == widget || gtk_widget_is_ancestor(focus, widget) )
+            return control;
+    }
+    return NULL;
+}
+
+wxString AccessibleName(wxWindow& control)
+{
+    return wxString::FromUTF8(atk_object_get_name(Accessible(control.GetHandle())));
+}
+
+std::vector<wxString> FocusableNames(wxWindow& control)
+{
+    std::vector<wxString> names;
+    CollectFocusable(control.GetHandle(), &names);
+    return names;
+}
+
+bool HasLabelRelations()
+{
+    return true;
+}
+
+std::vector<wxString> LabelledBy(wxWindow& control)
+{
+    std::vector<wxString> labels;
+    AtkRelationSet* relations = atk_object_ref_relation_set(Accessible(control.GetHandle()));
+    if ( AtkRelation* relation = atk_relation_set_get_relation_by_type(relations,
+                                                                       ATK_RELATION_LABELLED_BY) )
+    {
+        GPtrArray* targets = atk_relation_get_target(relation);
+        for ( guint i = 0; i < targets->len; ++i )
+        {
+            AtkObject* label = static_cast<AtkObject*>(g_ptr_array_index(targets, i));
+            labels.push_back(wxString::FromUTF8(atk_object_get_name(label)));
+        }
+    }
+    g_object_unref(relations);
+    return labels;
+}
+
+bool IsDecorative(wxWindow& picture)
+{
+    return atk_object_get_role(Accessible(picture.GetHandle())) == ATK_ROLE_REDUNDANT_OBJECT;
+}
+
+wxColour DrawnTextColour(wxWindow& control)
+{
+    GtkWidget* widget = TextWidget(control.GetHandle());
+    GdkRGBA colour;
+    gtk_style_context_get_color(gtk_widget_get_style_context(widget),
+                                gtk_widget_get_state_flags(widget), &colour);
+    return wxColour(colour);
+}

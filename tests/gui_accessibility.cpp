@@ -1,0 +1,267 @@
+// Using the window without a mouse, with a screen reader and under any
+// colour theme.
+#include "tests/gui_support.h"
+
+#include "tests/accessibility_probe.h"
+
+#include "mainwin/readable_text.h"
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/statbmp.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+
+// Every control that takes the focus, top to bottom and left to right.
+const std::vector<int> kTabOrder =
+{
+    ID_CATEGORY_CHOICE, ID_FROM_VALUE_TEXT, ID_TO_VALUE_TEXT,
+    ID_FROM_UNIT_COMBO, ID_TO_UNIT_COMBO, ID_CONVERT_BUTTON, ID_CLOSE_BUTTON
+};
+
+// The window's pixels as they are on the screen.
+wxImage ScreenPixels(wxWindow& window)
+{
+    const wxRect rect = window.GetScreenRect();
+    wxBitmap bitmap(rect.GetSize());
+    {
+        wxMemoryDC memory(bitmap);
+        wxScreenDC screen;
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    return bitmap.ConvertToImage();
+}
+
+int Distance(const wxColour& a, unsigned char red, unsigned char green, unsigned char blue)
+{
+    return std::abs(a.Red() - red) + std::abs(a.Green() - green) + std::abs(a.Blue() - blue);
+}
+
+} // namespace
+
+class Keyboard : public ConverterWindow
+{
+protected:
+    void SetUp() override
+    {
+        ConverterWindow::SetUp();
+        frame->Raise();
+        Settle();
+    }
+
+    int FocusedId() const
+    {
+        wxWindow* focus = FocusedControl(*frame);
+        return focus ? focus->GetId() : wxID_NONE;
+    }
+
+    // Presses a key as the user does and lets the window react.
+    void Key(int keycode, int modifiers = wxMOD_NONE)
+    {
+        wxUIActionSimulator keyboard;
+        keyboard.Char(keycode, modifiers);
+        Settle();
+    }
+
+    // The controls the focus visits, from the category list until it comes
+    // back there (a control whose inner parts each take the focus counts once).
+    std::vector<int> Walk(int modifiers)
+    {
+        Category()->SetFocus();
+        Settle();
+        EXPECT_EQ(FocusedId(), ID_CATEGORY_CHOICE);
+        std::vector<int> visited;
+        for ( int presses = 0; presses < 3 * int(kTabOrder.size()); ++presses )
+        {
+            Key(WXK_TAB, modifiers);
+            const int id = FocusedId();
+            if ( id == ID_CATEGORY_CHOICE )
+                break;
+            if ( visited.empty() || visited.back() != id )
+                visited.push_back(id);
+        }
+        EXPECT_EQ(FocusedId(), ID_CATEGORY_CHOICE) << "the focus never came back";
+        return visited;
+    }
+};
+
+TEST_F(Keyboard, TabVisitsEveryControlInOrderAndWrapsAround)
+{
+    EXPECT_EQ(Walk(wxMOD_NONE), std::vector<int>(kTabOrder.begin() + 1, kTabOrder.end()));
+}
+
+TEST_F(Keyboard, ShiftTabVisitsThemBackwards)
+{
+    EXPECT_EQ(Walk(wxMOD_SHIFT), std::vector<int>(kTabOrder.rbegin(), kTabOrder.rend() - 1));
+}
+
+TEST_F(Keyboard, SpacePressesTheFocusedButton)
+{
+    FromValue()->ChangeValue("2");
+    Button(ID_CONVERT_BUTTON)->SetFocus();
+    Settle();
+    Key(' ');
+    EXPECT_EQ(ToValue()->GetValue(), "3704.000000");
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Keyboard, EnterInAFieldConvertsNothing)
+{
+    FromValue()->ChangeValue("2");
+    ToValue()->ChangeValue("untouched");
+    for ( wxWindow* field : { static_cast<wxWindow*>(FromValue()), static_cast<wxWindow*>(ToValue()) } )
+    {
+        field->SetFocus();
+        Settle();
+        Key(WXK_RETURN);
+        EXPECT_EQ(ToValue()->GetValue(), "untouched");
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+class AccessibleNames : public ConverterWindow
+{
+};
+
+TEST_F(AccessibleNames, EveryControlThatTakesTheFocusIsNamed)
+{
+    const struct { int id; const char* name; } controls[] =
+    {
+        { ID_CATEGORY_CHOICE, "Convert Units of" },
+        { ID_FROM_VALUE_TEXT, "From value"       },
+        { ID_TO_VALUE_TEXT,   "To value"         },
+        { ID_FROM_UNIT_COMBO, "From unit"        },
+        { ID_TO_UNIT_COMBO,   "To unit"          },
+        { ID_CONVERT_BUTTON,  "Convert"          },
+        { ID_CLOSE_BUTTON,    "Close"            },
+    };
+    for ( const auto& c : controls )
+    {
+        wxWindow* control = frame->FindWindow(c.id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(AccessibleName(*control), c.name);
+        const std::vector<wxString> parts = FocusableNames(*control);
+        EXPECT_FALSE(parts.empty()) << c.name;
+        for ( const wxString& part : parts )
+            EXPECT_EQ(part, c.name) << "a focusable part of " << c.name;
+    }
+}
+
+TEST_F(AccessibleNames, CategoryListIsLabelledByItsLabel)
+{
+    if ( HasLabelRelations() )
+    {
+        EXPECT_EQ(LabelledBy(*Category()), std::vector<wxString>{ "Convert Units of" });
+    }
+    else
+    {
+        EXPECT_TRUE(LabelledBy(*Category()).empty());
+    }
+}
+
+TEST_F(AccessibleNames, LogoIsPassedOverAndNothingVisibleChanged)
+{
+    int pictures = 0;
+    for ( wxWindow* child : frame->GetChildren() )
+    {
+        if ( wxDynamicCast(child, wxStaticBitmap) )
+        {
+            ++pictures;
+            EXPECT_TRUE(IsDecorative(*child));
+        }
+        else
+        {
+            EXPECT_FALSE(IsDecorative(*child)) << child->GetName().utf8_string();
+        }
+    }
+    EXPECT_EQ(pictures, 1);
+    // The names are heard, not shown.
+    EXPECT_EQ(FromValue()->GetValue(), "1");
+    EXPECT_EQ(FromUnit()->GetValue(), "nautical miles");
+    EXPECT_EQ(ToUnit()->GetValue(), "meters");
+    EXPECT_EQ(Category()->GetStringSelection(), "Length");
+}
+
+// Runs under the ordinary theme with the rest of the window tests, and again
+// under dark and high-contrast themes (see tests/CMakeLists.txt).
+class ReadableText : public ConverterWindow
+{
+protected:
+    // The labels and buttons, whose text is drawn straight on the blue.
+    std::vector<wxWindow*> TextOnTheBlue() const
+    {
+        std::vector<wxWindow*> windows;
+        for ( wxWindow* child : frame->GetChildren() )
+        {
+            if ( (wxDynamicCast(child, wxStaticText) || wxDynamicCast(child, wxButton))
+                 && !child->GetLabel().empty() )
+                windows.push_back(child);
+        }
+        return windows;
+    }
+};
+
+TEST_F(ReadableText, ContrastRatioAgreesWithMeasuredPairs)
+{
+    const wxColour blue = WindowColour();
+    const struct { wxColour text, background; double ratio; } pairs[] =
+    {
+        { *wxBLACK,                   *wxWHITE, 21.0 },
+        { blue,                       blue,     1.0  },
+        { *wxBLACK,                   blue,     10.30 },
+        { *wxWHITE,                   blue,     2.04 },
+        { wxColour(0x2e, 0x34, 0x36), blue,     6.20 },   // a light theme's label text
+        { wxColour(0xee, 0xee, 0xec), blue,     1.75 },   // a dark theme's label text
+        { wxColour(0, 0, 0, 0),       blue,     1.0  },   // fully transparent
+        { wxColour(0, 0, 0, 128),     *wxWHITE, 4.00 },   // half black over white: grey 127
+    };
+    for ( const auto& p : pairs )
+    {
+        EXPECT_NEAR(ContrastRatio(p.text, p.background), p.ratio, 0.01)
+            << p.text.GetAsString(wxC2S_HTML_SYNTAX) << " on "
+            << p.background.GetAsString(wxC2S_HTML_SYNTAX);
+    }
+}
+
+TEST_F(ReadableText, LabelsAndButtonsReadWellOnTheBlue)
+{
+    const wxColour blue = frame->GetBackgroundColour();
+    ASSERT_EQ(blue, WindowColour());
+    frame->Raise();
+    Settle(300);
+    for ( wxWindow* window : TextOnTheBlue() )
+    {
+        SCOPED_TRACE(window->GetLabel().utf8_string());
+        const wxColour text = DrawnTextColour(*window);
+        EXPECT_GE(ContrastRatio(text, blue), kReadableContrast)
+            << text.GetAsString(wxC2S_HTML_SYNTAX);
+
+        // The theme's own colour stays wherever it reads well.
+        const wxColour theme = (wxDynamicCast(window, wxButton)
+                                    ? wxButton::GetClassDefaultAttributes()
+                                    : wxStaticText::GetClassDefaultAttributes()).colFg;
+        EXPECT_EQ(window->UseForegroundColour(), ContrastRatio(theme, blue) < kReadableContrast)
+            << "theme colour " << theme.GetAsString(wxC2S_HTML_SYNTAX);
+
+        // And the text on the screen is drawn in that colour.
+        const wxImage pixels = ScreenPixels(*window);
+        int drawn = 0;
+        for ( int y = 0; y < pixels.GetHeight(); ++y )
+        {
+            for ( int x = 0; x < pixels.GetWidth(); ++x )
+            {
+                if ( Distance(text, pixels.GetRed(x, y), pixels.GetGreen(x, y),
+                              pixels.GetBlue(x, y)) <= 48 )
+                    ++drawn;
+            }
+        }
+        EXPECT_GE(drawn, 5) << "no pixel of the text colour "
+                            << text.GetAsString(wxC2S_HTML_SYNTAX) << " on the screen";
+    }
+}
