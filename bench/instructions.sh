@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Instructions executed from launch to exit by a start-up that shows the
-# window, paints it once and ends, the converter against a bare frame, as
-# counted by callgrind (repeatable where wall times are not).
+# window, paints it once and ends, the converter against a bare frame and
+# against a program showing the same eleven controls with nothing of the
+# converter's own, as counted by callgrind (repeatable where wall times are
+# not).
 # Usage: bench/instructions.sh
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-ensure_built converter_exercise bare_frame
+ensure_built converter_exercise bare_frame bare_controls
 start_display
 out=$(mktemp -d)
 trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$out"' EXIT
@@ -16,11 +18,16 @@ count() {
     awk '/^summary:/ { print $2 }' "$out/$1"
 }
 bare=$(count bare "$build_dir/bench/bare_frame")
+controls=$(count controls "$build_dir/bench/bare_controls")
 conv=$(count converter "$build_dir/bench/converter_exercise")
 
-echo "instructions from launch to exit (first paint, then close)"
-printf '%-14s %14s %14s %8s\n' "" "bare frame" "converter" "ratio"
-awk -v b="$bare" -v c="$conv" 'BEGIN { printf "%-14s %14.1f %14.1f %8.3f\n", "millions", b / 1e6, c / 1e6, c / b }'
+echo "instructions from launch to exit (first paint, then close), millions"
+printf '%-22s %12s %12s\n' "" "instructions" "converter/"
+awk -v b="$bare" -v k="$controls" -v c="$conv" 'BEGIN {
+    printf "%-22s %12.1f %12.3f\n", "bare frame", b / 1e6, c / b
+    printf "%-22s %12.1f %12.3f\n", "same eleven controls", k / 1e6, c / k
+    printf "%-22s %12.1f\n", "converter", c / 1e6
+}'
 
 echo
 echo "where the converter's instructions go (inclusive, millions)"

@@ -26,12 +26,20 @@ void MakeAccessible(mainWin& window)
     NameForScreenReaders(*window.toUnitCombo, wxGetTranslation("To unit"));
 
     // Labels and buttons draw their text on the window's own blue, which a
-    // dark theme's light text colours do not stand out from.
+    // dark theme's light text does not stand out from: there the text turns
+    // black, and elsewhere keeps the theme's colour.
+    const wxColour background = window.GetBackgroundColour();
     for ( wxWindow* child : window.GetChildren() )
     {
         if ( wxDynamicCast(child, wxStaticBitmap) )
+        {
             MarkDecorative(*child);
-        else if ( wxDynamicCast(child, wxStaticText) || wxDynamicCast(child, wxButton) )
-            KeepTextReadable(*child, window.GetBackgroundColour());
+        }
+        else if ( (wxDynamicCast(child, wxStaticText) || wxDynamicCast(child, wxButton))
+                  && !child->GetLabel().empty()
+                  && ContrastRatio(ThemeTextColour(*child), background) < kReadableContrast )
+        {
+            child->SetForegroundColour(*wxBLACK);
+        }
     }
 }

@@ -69,3 +69,9 @@ void MarkDecorative(wxWindow& picture)
 {
     picture.SetAccessible(new DecorativeAccessible(&picture));
 }
+
+wxColour ThemeTextColour(wxWindow& control)
+{
+    // The colour scheme's window or button text.
+    return control.GetForegroundColour();
+}

@@ -4,6 +4,7 @@
 #ifndef MAINWIN_ACCESSIBILITY_PLATFORM_H
 #define MAINWIN_ACCESSIBILITY_PLATFORM_H
 
+class wxColour;
 class wxFrame;
 class wxString;
 class wxWindow;
@@ -17,5 +18,8 @@ void NameForScreenReaders(wxWindow& control, const wxString& name);
 
 // A picture that says nothing a screen reader should read.
 void MarkDecorative(wxWindow& picture);
+
+// The colour the current theme draws the control's text in.
+wxColour ThemeTextColour(wxWindow& control);
 
 #endif // MAINWIN_ACCESSIBILITY_PLATFORM_H

@@ -1,7 +1,6 @@
 #include "mainwin/readable_text.h"
 
 #include <wx/colour.h>
-#include <wx/window.h>
 
 #include <algorithm>
 #include <cmath>
@@ -37,10 +36,4 @@ double ContrastRatio(const wxColour& text, const wxColour& background)
     const double lBackground = Luminance(background.Red(), background.Green(),
                                          background.Blue());
     return (std::max(lText, lBackground) + 0.05) / (std::min(lText, lBackground) + 0.05);
-}
-
-void KeepTextReadable(wxWindow& control, const wxColour& background)
-{
-    if ( ContrastRatio(control.GetForegroundColour(), background) < kReadableContrast )
-        control.SetForegroundColour(*wxBLACK);
 }

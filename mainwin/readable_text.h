@@ -3,7 +3,6 @@
 #define MAINWIN_READABLE_TEXT_H
 
 class wxColour;
-class wxWindow;
 
 // The least contrast at which ordinary text counts as readable.
 constexpr double kReadableContrast = 4.5;
@@ -11,9 +10,5 @@ constexpr double kReadableContrast = 4.5;
 // From 1 (the same colour) to 21 (black on white); a text colour that is
 // partly transparent is first laid over the background.
 double ContrastRatio(const wxColour& text, const wxColour& background);
-
-// Keeps the control's own text colour where it reads well on the
-// background, and gives it black text where it does not.
-void KeepTextReadable(wxWindow& control, const wxColour& background);
 
 #endif // MAINWIN_READABLE_TEXT_H

@@ -2,9 +2,10 @@
 # Builds the converter for 64-bit Windows with Debian's MinGW-w64 compilers
 # against a static toolkit made from Debian's own sources, and tests it under
 # Wine (64-bit, a private prefix, on a private Xvfb when there is no display):
-# the logic, window and decimal-comma suites, the window at 150 % and 200 %,
-# the installer and the portable zip (contents, reproducible bytes, a silent
-# install, the installed program end to end, a silent uninstall).
+# the logic, window and decimal-comma suites, the window at 150 % and 200 % and
+# in a high-contrast colour scheme, the installer and the portable zip
+# (contents, reproducible bytes, a silent install, the installed program end
+# to end, a silent uninstall).
 # Ends with "N passed, M failed" over its steps and fails if any step did.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +37,13 @@ new_wine_prefix() {
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null &&
         wineserver -w
 }
+set_colours() {
+    while [ $# -ge 2 ]; do
+        wine reg add 'HKCU\Control Panel\Colors' /v "$1" /t REG_SZ /d "$2" /f >/dev/null || return 1
+        shift 2
+    done
+    wineserver -w
+}
 set_scale() {
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null &&
         wineserver -w
@@ -64,6 +72,20 @@ suites_at_scale() {
     set_scale 96
     return $status
 }
+# The whole window suite under a dark high-contrast colour scheme (as
+# Windows' "High Contrast Black": white text on black), the user's own
+# colours put back afterwards.
+suites_in_high_contrast() {
+    local saved='C:\colours.reg' status
+    wine reg export 'HKCU\Control Panel\Colors' "$saved" /y >/dev/null || return 1
+    set_colours Window "0 0 0" WindowText "255 255 255" ButtonFace "0 0 0" \
+                ButtonText "255 255 255" Hilight "26 235 255" HilightText "0 0 0" \
+                GrayText "63 242 0" || return 1
+    suites -R '^gui_tests$'
+    status=$?
+    wine reg import "$saved" >/dev/null && wineserver -w || return 1
+    return $status
+}
 packages() {
     rm -f "$build/$package"*
     cmake --build "$build" --target windows_packages &&
@@ -86,6 +108,7 @@ step "Wine prefix" new_wine_prefix
 step "logic, window and decimal comma tests under Wine" suites
 step "window tests at 150 %" suites_at_scale 144
 step "window tests at 200 %" suites_at_scale 192
+step "window tests in a high-contrast colour scheme" suites_in_high_contrast
 step "installer and zip" packages
 step "installer and zip built again: the same bytes" reproducible
 step "silent install, the installed program, silent uninstall" installed

@@ -20,13 +20,14 @@ public:
     {
         if ( wxAccessible* accessible = control.GetAccessible() )
         {
-            m_object = static_cast<IAccessible*>(accessible->GetIAccessible());
+            // The toolkit's COM object has IAccessible as its only base.
+            m_object = reinterpret_cast<IAccessible*>(accessible->GetIAccessible());
             m_object->AddRef();
         }
         else
         {
             ::CreateStdAccessibleObject(static_cast<HWND>(control.GetHWND()), OBJID_CLIENT,
-                                        IID_IAccessible, reinterpret_cast<void**>(&m_object));
+                                        __uuidof(IAccessible), reinterpret_cast<void**>(&m_object));
         }
         ::VariantInit(&m_self);
         m_self.vt = VT_I4;

@@ -1,0 +1,131 @@
+"""What a screen reader hears of the converter over AT-SPI: the program
+started as a user starts it, walked with real Tab and Shift+Tab presses,
+each focus announced with its name; the category list related to its
+label and the logo passed over.
+
+Usage: check_atspi.py CONVERTER  (inside a D-Bus session, on an X display)
+"""
+import subprocess
+import sys
+import threading
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+# Every control once, in the order Tab reaches them from the category list.
+ORDER = ["From value", "To value", "From unit", "To unit", "Convert", "Close",
+         "Convert Units of"]
+
+results = []
+
+
+def check(ok, what):
+    print(("ok    " if ok else "FAIL  ") + what, flush=True)
+    results.append(ok)
+
+
+def find_application(pid, seconds=30):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid and app.childCount:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def walk(obj):
+    yield obj
+    for child in obj:
+        if child is not None:
+            yield from walk(child)
+
+
+def check_tree(app):
+    objects = list(walk(app))
+    combos = [o for o in objects if o.getRole() == pyatspi.ROLE_COMBO_BOX]
+    check([c.name for c in combos] == ["Convert Units of", "From unit", "To unit"],
+          "combo boxes named %s" % [c.name for c in combos])
+    labelled = [r.getTarget(0).name for r in combos[0].getRelationSet()
+                if r.getRelationType() == pyatspi.RELATION_LABELLED_BY] if combos else []
+    check(labelled == ["Convert Units of"], "category list labelled by %s" % labelled)
+    texts = [o.name for o in objects if o.getRole() == pyatspi.ROLE_TEXT]
+    check(texts == ["From value", "To value", "From unit", "To unit"],
+          "text fields named %s" % texts)
+    images = [o for o in objects if o.getRole() in (pyatspi.ROLE_ICON, pyatspi.ROLE_IMAGE)]
+    redundant = [o for o in objects if o.getRole() == pyatspi.ROLE_REDUNDANT_OBJECT]
+    check(not images and len(redundant) == 1,
+          "the logo is passed over (%d images, %d redundant)" % (len(images), len(redundant)))
+
+
+def collapse(names):
+    walked = []
+    for name in names:
+        if not walked or walked[-1] != name:
+            walked.append(name)
+    return walked
+
+
+def walk_focus(presses):
+    """Presses each key, waits for the focus to settle and records what it announced."""
+    heard = []
+
+    def on_focus(event):
+        if event.detail1 == 1:
+            heard.append((event.source.getRoleName(), event.source.name))
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    announced = []
+
+    def drive():
+        for key in presses:
+            heard.clear()
+            subprocess.run(["xdotool", "key", key], check=True)
+            deadline = time.time() + 5
+            while not heard and time.time() < deadline:
+                time.sleep(0.05)
+            time.sleep(0.2)
+            announced.append(heard[-1] if heard else None)
+        GLib.idle_add(pyatspi.Registry.stop)
+
+    threading.Thread(target=drive, daemon=True).start()
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    return announced
+
+
+def main():
+    program = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        app = find_application(program.pid)
+        check(app is not None, "the converter shows up over AT-SPI")
+        if app is None:
+            return 1
+        time.sleep(1)
+        check_tree(app)
+
+        # The focus starts on the category list. Its walk has ten stops: a
+        # unit list's entry and arrow button each take the focus.
+        forward = walk_focus(["Tab"] * 10)
+        check(all(a is not None and a[1] for a in forward),
+              "every Tab stop is announced with a name: %s" % forward)
+        names = collapse(a[1] for a in forward if a)
+        check(names[:len(ORDER)] == ORDER, "Tab announces %s" % names)
+
+        backward = walk_focus(["shift+Tab"] * 10)
+        check(all(a is not None and a[1] for a in backward),
+              "every Shift+Tab stop is announced with a name: %s" % backward)
+        names = collapse(a[1] for a in backward if a)
+        check(names[:len(ORDER)] == ORDER[::-1], "Shift+Tab announces %s" % names)
+    finally:
+        program.kill()
+        program.wait()
+    failed = results.count(False)
+    print("%d passed, %d failed" % (len(results) - failed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
