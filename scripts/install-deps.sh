@@ -22,7 +22,8 @@ case "${1:-build}" in
            foreign_architectures=(i386 arm64)
            wanted=("${test[@]}" g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user)
            for arch in "${foreign_architectures[@]}"; do
-               wanted+=("libwxgtk3.2-dev:$arch" "libgtest-dev:$arch" "libx11-dev:$arch")
+               wanted+=("libwxgtk3.2-dev:$arch" "libgtk-3-dev:$arch" "pkgconf:$arch"
+                        "libgtest-dev:$arch" "libx11-dev:$arch")
            done ;;
     windows)
            # 64-bit Wine only: its recommends would bring wine32 and, with

@@ -125,6 +125,23 @@ TEST_F(Keyboard, EnterInAFieldConvertsNothing)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+TEST_F(Keyboard, ArrowKeysChangeTheListsSelections)
+{
+    FromUnit()->SetFocus();
+    Settle();
+    Key(WXK_DOWN);
+    EXPECT_EQ(FromUnit()->GetSelection(), 1);
+    EXPECT_EQ(FromUnit()->GetValue(), "kilometers");
+
+    // A category picked from the keyboard runs the category command.
+    Category()->SetFocus();
+    Settle();
+    Key(WXK_DOWN);
+    EXPECT_EQ(Category()->GetStringSelection(), "Pressure");
+    EXPECT_EQ(FromUnit()->GetCount(), frame->unitLists[catalogue::Pressure].size());
+    EXPECT_EQ(FromValue()->GetValue(), "");
+}
+
 class AccessibleNames : public ConverterWindow
 {
 };
