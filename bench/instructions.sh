@@ -35,6 +35,6 @@ echo "where the converter's instructions go (inclusive, millions)"
 # entry is the whole function.
 callgrind_annotate --inclusive=yes "$out/converter" 2>/dev/null |
     sed -nE 's/^ *([0-9,]+) +\([ 0-9.]+%\)  [^: ]*:([A-Za-z_~][A-Za-z0-9_:~]*)\(.*/\1 \2/p' |
-    grep -E ' (wxFrame::Create|mainWin::CreateControls|wxXPMDecoder::ReadData|wxUILocale::GetLayoutDirection|wxChoice::DoGetBestSize|mainWin::~mainWin|mainWin::OnConvertClick|mainWin::Init)$' |
+    grep -E ' (wxFrame::Create|mainWin::CreateControls|wxXPMDecoder::ReadData|wxUILocale::GetLayoutDirection|wxChoice::DoGetBestSize|mainWin::~mainWin|mainWin::OnConvertClick|mainWin::Init|MakeAccessible)$' |
     awk '{ gsub(",", "", $1); if ( $1 + 0 > cost[$2] + 0 ) cost[$2] = $1 + 0 }
          END { for ( f in cost ) printf "%10.1f  %s\n", cost[f] / 1e6, f }' | sort -rn
