@@ -32,6 +32,8 @@ def find_application(pid, seconds=30):
             if app is not None and app.get_process_id() == pid and app.childCount:
                 return app
         time.sleep(0.2)
+    print("applications on the bus: %s" % [(a.name, a.get_process_id())
+                                           for a in pyatspi.Registry.getDesktop(0) if a])
     return None
 
 
