@@ -11,8 +11,7 @@
 #include <wx/statbmp.h>
 #include <wx/uiaction.h>
 
-#include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace
