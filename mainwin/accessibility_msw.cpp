@@ -4,9 +4,11 @@
 #include "mainwin/accessibility_platform.h"
 
 #include <wx/access.h>
+#include <wx/combobox.h>
 #include <wx/frame.h>
 
 #include <windows.h>
+#include <oleacc.h>
 
 namespace
 {
@@ -47,6 +49,37 @@ public:
     }
 };
 
+// The edit field inside an editable combo box takes the focus, and it is a
+// window of Windows' own rather than the toolkit's: its standard accessible
+// object is named through Windows' dynamic annotation, until the field goes.
+void NameEditField(wxComboBox& combo, const wxString& name)
+{
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof(info);
+    if ( !::GetComboBoxInfo(static_cast<HWND>(combo.GetHWND()), &info) || !info.hwndItem )
+        return;
+    IAccPropServices* services = NULL;
+    if ( FAILED(::CoCreateInstance(CLSID_AccPropServices, NULL, CLSCTX_INPROC_SERVER,
+                                   IID_IAccPropServices, reinterpret_cast<void**>(&services))) )
+        return;
+    const HWND field = info.hwndItem;
+    if ( SUCCEEDED(services->SetHwndPropStr(field, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME,
+                                            name.wc_str())) )
+    {
+        combo.Bind(wxEVT_DESTROY, [services, field](wxWindowDestroyEvent& event)
+        {
+            event.Skip();
+            MSAAPROPID named[] = { PROPID_ACC_NAME };
+            services->ClearHwndProps(field, OBJID_CLIENT, CHILDID_SELF, named, 1);
+            services->Release();
+        });
+    }
+    else
+    {
+        services->Release();
+    }
+}
+
 } // namespace
 
 void EnableTabNavigation(wxFrame& frame)
@@ -63,6 +96,8 @@ void EnableTabNavigation(wxFrame& frame)
 void NameForScreenReaders(wxWindow& control, const wxString& name)
 {
     control.SetAccessible(new NamedAccessible(&control, name));
+    if ( wxComboBox* combo = wxDynamicCast(&control, wxComboBox) )
+        NameEditField(*combo, name);
 }
 
 void MarkDecorative(wxWindow& picture)

@@ -1,0 +1,68 @@
+// What a Windows screen reader reads of the built program, asked from this
+// process as a screen reader asks from its own: every tab stop named, the
+// logo hidden from it.
+#include "tests/gui_support.h"
+#include "tests/msaa_object.h"
+#include "tests/started_program.h"
+
+#include <wx/uiaction.h>
+
+#include <vector>
+
+namespace
+{
+
+std::vector<HWND> Children(HWND parent)
+{
+    std::vector<HWND> children;
+    for ( HWND child = ::GetWindow(parent, GW_CHILD); child;
+          child = ::GetWindow(child, GW_HWNDNEXT) )
+        children.push_back(child);
+    return children;
+}
+
+} // namespace
+
+TEST(ScreenReader, NamesEveryTabStopOfTheStartedProgram)
+{
+    std::vector<wxWindow*> hidden;
+    for ( wxWindow* window : wxTopLevelWindows )
+    {
+        if ( window->IsShown() )
+        {
+            hidden.push_back(window);
+            window->Hide();
+        }
+    }
+
+    StartedProgram program;
+    ASSERT_TRUE(program.Start(StartedProgram::ConverterPath(), {}));
+    std::vector<StartedProgram::Window> shown;
+    for ( int tries = 0; tries < 100 && shown.empty(); ++tries )
+    {
+        Settle(100);
+        shown = program.ShownWindows();
+    }
+    ASSERT_EQ(shown.size(), 1u);
+
+    std::vector<wxString> tabStops;
+    int hiddenPictures = 0;
+    for ( HWND child : Children(reinterpret_cast<HWND>(shown[0])) )
+    {
+        const MsaaObject object(child);
+        ASSERT_TRUE(object.IsOk());
+        const LONG style = ::GetWindowLong(child, GWL_STYLE);
+        if ( style & WS_TABSTOP )
+            tabStops.push_back(object.Name());
+        if ( (object.State() & STATE_SYSTEM_INVISIBLE) && ::IsWindowVisible(child) )
+            ++hiddenPictures;
+    }
+    EXPECT_EQ(tabStops, (std::vector<wxString>{ "Convert Units of", "From value", "To value",
+                                                "From unit", "To unit", "Convert", "Close" }));
+    EXPECT_EQ(hiddenPictures, 1) << "the logo, and nothing else, is hidden from screen readers";
+
+    program.Kill();
+    for ( wxWindow* window : hidden )
+        window->Show();
+    Settle();
+}
