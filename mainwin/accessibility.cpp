@@ -31,11 +31,11 @@ void MakeAccessible(mainWin& window)
     const wxColour background = window.GetBackgroundColour();
     for ( wxWindow* child : window.GetChildren() )
     {
-        if ( wxDynamicCast(child, wxStaticBitmap) )
+        if ( dynamic_cast<wxStaticBitmap*>(child) )
         {
             MarkDecorative(*child);
         }
-        else if ( (wxDynamicCast(child, wxStaticText) || wxDynamicCast(child, wxButton))
+        else if ( (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child))
                   && !child->GetLabel().empty()
                   && ContrastRatio(ThemeTextColour(*child), background) < kReadableContrast )
         {

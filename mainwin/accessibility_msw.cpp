@@ -96,7 +96,7 @@ void EnableTabNavigation(wxFrame& frame)
 void NameForScreenReaders(wxWindow& control, const wxString& name)
 {
     control.SetAccessible(new NamedAccessible(&control, name));
-    if ( wxComboBox* combo = wxDynamicCast(&control, wxComboBox) )
+    if ( wxComboBox* combo = dynamic_cast<wxComboBox*>(&control) )
         NameEditField(*combo, name);
 }
 

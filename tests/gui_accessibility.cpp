@@ -186,7 +186,7 @@ TEST_F(AccessibleNames, LogoIsPassedOverAndNothingVisibleChanged)
     int pictures = 0;
     for ( wxWindow* child : frame->GetChildren() )
     {
-        if ( wxDynamicCast(child, wxStaticBitmap) )
+        if ( dynamic_cast<wxStaticBitmap*>(child) )
         {
             ++pictures;
             EXPECT_TRUE(IsDecorative(*child));
@@ -215,7 +215,7 @@ protected:
         std::vector<wxWindow*> windows;
         for ( wxWindow* child : frame->GetChildren() )
         {
-            if ( (wxDynamicCast(child, wxStaticText) || wxDynamicCast(child, wxButton))
+            if ( (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child))
                  && !child->GetLabel().empty() )
                 windows.push_back(child);
         }
@@ -259,7 +259,7 @@ TEST_F(ReadableText, LabelsAndButtonsReadWellOnTheBlue)
             << text.GetAsString(wxC2S_HTML_SYNTAX);
 
         // The theme's own colour stays wherever it reads well.
-        const wxColour theme = (wxDynamicCast(window, wxButton)
+        const wxColour theme = (dynamic_cast<wxButton*>(window)
                                     ? wxButton::GetClassDefaultAttributes()
                                     : wxStaticText::GetClassDefaultAttributes()).colFg;
         EXPECT_EQ(window->UseForegroundColour(), ContrastRatio(theme, blue) < kReadableContrast)
