@@ -7,6 +7,7 @@ Usage: check_atspi.py CONVERTER  (inside a D-Bus session, on an X display)
 """
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -98,12 +99,20 @@ def walk_focus(presses):
 
 
 def main():
-    program = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+    # The accessibility bus and its registry are started on first use: have
+    # them up before the program looks for them, or it may not register.
+    pyatspi.Registry.getDesktop(0).childCount
+    output = tempfile.TemporaryFile()
+    program = subprocess.Popen([sys.argv[1]], stdout=output, stderr=subprocess.STDOUT)
     try:
         app = find_application(program.pid)
         check(app is not None, "the converter shows up over AT-SPI")
         if app is None:
+            ended = program.poll()
+            output.seek(0)
+            print("the converter %s; it printed: %s" % (
+                "still ran" if ended is None else "had ended with %d" % ended,
+                output.read(2000).decode(errors="replace")))
             return 1
         time.sleep(1)
         check_tree(app)
