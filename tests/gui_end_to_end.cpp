@@ -2,12 +2,9 @@
 #include "tests/gui_support.h"
 #include "tests/started_program.h"
 
-#include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -32,30 +29,13 @@ void PrintTo(const StartCase& start, std::ostream* os)
 class EndToEnd : public ::testing::TestWithParam<StartCase>
 {
 protected:
-    // Our own window would sit under the child's, at the same centred place,
-    // and a pointer left over the child's Close button would raise its tooltip.
+    // A pointer left over the child's Close button would raise its tooltip.
     void SetUp() override
     {
         wxUIActionSimulator().MouseMove(0, 0);
-        for ( wxWindow* window : wxTopLevelWindows )
-        {
-            if ( window->IsShown() )
-            {
-                hidden.push_back(window);
-                window->Hide();
-            }
-        }
-        Settle();
     }
 
-    void TearDown() override
-    {
-        for ( wxWindow* window : hidden )
-            window->Show();
-        Settle();
-    }
-
-    std::vector<wxWindow*> hidden;
+    OwnWindowsHidden hidden;
 };
 
 } // namespace
@@ -67,15 +47,7 @@ TEST_P(EndToEnd, ShowsOneWindowPrintsNothingAndClosesWithStatusZero)
     ASSERT_TRUE(program.Start(StartedProgram::ConverterPath(), start.args))
         << "could not start " << StartedProgram::ConverterPath();
 
-    std::vector<StartedProgram::Window> windows;
-    for ( int waited = 0; windows.empty() && waited < 15000; waited += 50 )
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        windows = program.ShownWindows();
-    }
-    // Give a second window, if any were coming, the time to appear.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    windows = program.ShownWindows();
+    const std::vector<StartedProgram::Window> windows = program.WaitForWindows();
     ASSERT_EQ(windows.size(), 1u) << "windows shown";
     EXPECT_EQ(program.Title(windows[0]), "Velmora Units Converter");
 

@@ -5,8 +5,6 @@
 #include "tests/msaa_object.h"
 #include "tests/started_program.h"
 
-#include <wx/uiaction.h>
-
 #include <vector>
 
 namespace
@@ -25,24 +23,10 @@ std::vector<HWND> Children(HWND parent)
 
 TEST(ScreenReader, NamesEveryTabStopOfTheStartedProgram)
 {
-    std::vector<wxWindow*> hidden;
-    for ( wxWindow* window : wxTopLevelWindows )
-    {
-        if ( window->IsShown() )
-        {
-            hidden.push_back(window);
-            window->Hide();
-        }
-    }
-
+    OwnWindowsHidden hidden;
     StartedProgram program;
     ASSERT_TRUE(program.Start(StartedProgram::ConverterPath(), {}));
-    std::vector<StartedProgram::Window> shown;
-    for ( int tries = 0; tries < 100 && shown.empty(); ++tries )
-    {
-        Settle(100);
-        shown = program.ShownWindows();
-    }
+    const std::vector<StartedProgram::Window> shown = program.WaitForWindows();
     ASSERT_EQ(shown.size(), 1u);
 
     std::vector<wxString> tabStops;
@@ -61,8 +45,4 @@ TEST(ScreenReader, NamesEveryTabStopOfTheStartedProgram)
                                                 "From unit", "To unit", "Convert", "Close" }));
     EXPECT_EQ(hiddenPictures, 1) << "the logo, and nothing else, is hidden from screen readers";
 
-    program.Kill();
-    for ( wxWindow* window : hidden )
-        window->Show();
-    Settle();
 }

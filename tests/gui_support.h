@@ -16,6 +16,7 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 #include <wx/weakref.h>
 
 #include <utility>
@@ -48,6 +49,36 @@ struct MessageBoxRecorder : wxModalDialogHook
         return wxID_OK;
     }
     void Exit(wxDialog*) override {}
+};
+
+// Hides the test program's own shown windows while it lives: a started
+// program's window opens at the same centred place.
+class OwnWindowsHidden
+{
+public:
+    OwnWindowsHidden()
+    {
+        for ( wxWindow* window : wxTopLevelWindows )
+        {
+            if ( window->IsShown() )
+            {
+                m_hidden.push_back(window);
+                window->Hide();
+            }
+        }
+        Settle();
+    }
+    ~OwnWindowsHidden()
+    {
+        for ( wxWindow* window : m_hidden )
+            window->Show();
+        Settle();
+    }
+    OwnWindowsHidden(const OwnWindowsHidden&) = delete;
+    OwnWindowsHidden& operator=(const OwnWindowsHidden&) = delete;
+
+private:
+    std::vector<wxWindow*> m_hidden;
 };
 
 // The window that start-up itself created.

@@ -6,9 +6,11 @@
 
 #include <wx/gdicmn.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class StartedProgram
@@ -30,6 +32,19 @@ public:
 
     // Its top-level windows that are shown on screen.
     std::vector<Window> ShownWindows();
+    // Those windows once the first has appeared (15 s at most) and a second,
+    // if any were coming, has had half a second more.
+    std::vector<Window> WaitForWindows()
+    {
+        std::vector<Window> windows;
+        for ( int waited = 0; windows.empty() && waited < 15000; waited += 50 )
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            windows = ShownWindows();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return ShownWindows();
+    }
     std::string Title(Window window);
     // Where the window's client area starts on the screen.
     wxPoint ClientOrigin(Window window);
