@@ -2,7 +2,7 @@
 # Installs the Debian packages the converter needs that are missing here.
 # Usage: install-deps.sh build|run|test|architectures|windows
 # As root it runs apt-get; otherwise it prints the apt-get line and fails.
-# "architectures" adds i386 and arm64 to dpkg for their libraries; "windows"
+# "architectures" adds i386, arm64 and armhf to dpkg for their libraries; "windows"
 # brings the MinGW-w64 compilers, what the toolkit's own build needs (its
 # sources come through apt-get source), Wine and NSIS.
 set -euo pipefail
@@ -19,8 +19,9 @@ case "${1:-build}" in
     run)   wanted=("${build[@]}" xvfb xauth x11-utils imagemagick) ;;
     test)  wanted=("${test[@]}") ;;
     architectures)
-           foreign_architectures=(i386 arm64)
-           wanted=("${test[@]}" g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user)
+           foreign_architectures=(i386 arm64 armhf)
+           wanted=("${test[@]}" g++-i686-linux-gnu g++-aarch64-linux-gnu
+                   g++-arm-linux-gnueabihf qemu-user)
            for arch in "${foreign_architectures[@]}"; do
                wanted+=("libwxgtk3.2-dev:$arch" "libgtk-3-dev:$arch" "pkgconf:$arch"
                         "libgtest-dev:$arch" "libx11-dev:$arch")

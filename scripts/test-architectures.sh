@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds and tests the converter for processors other than this machine's
 # own, where floating point could round otherwise: x86-64 with fused
-# multiply-add (where the processor has it), i386 and arm64, and checks the
-# i386 and arm64 Debian packages. It adds the i386 and arm64 architectures to
+# multiply-add (where the processor has it), i386, arm64 and armhf, and checks
+# their Debian packages. It adds the i386, arm64 and armhf architectures to
 # dpkg for their libraries, which is why scripts/test.sh does not run it.
 # Ends with "N passed, M failed" over its steps and fails if any step did.
 set -uo pipefail
@@ -76,5 +76,11 @@ step "arm64: build" \
 step "arm64: logic, window, decimal comma and end-to-end tests under qemu-aarch64" \
     run_tests build-arm64
 step "arm64: Debian package" package build-arm64 arm64
+
+step "armhf: build" \
+    configure_and_build build-armhf -DCMAKE_TOOLCHAIN_FILE=cmake/arm-linux-gnueabihf.cmake
+step "armhf: logic, window, decimal comma and end-to-end tests under qemu-arm" \
+    run_tests build-armhf
+step "armhf: Debian package" package build-armhf armhf
 
 steps_summary

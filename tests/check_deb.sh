@@ -32,6 +32,7 @@ case "$arch" in
     amd64) machine="x86-64" ;;
     i386)  machine="Intel 80386" ;;
     arm64) machine="ARM aarch64" ;;
+    armhf) machine="ARM, EABI5" ;;
     *)     fail "no machine name known for $arch" ;;
 esac
 dpkg -x "$deb" "$scratch"
