@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -130,8 +129,6 @@ struct Written
             power = power * Whole(10);
         return exponent < 0 ? Whole(digits) / power : Whole(digits) * power;
     }
-
-    double LastDigitUnit() const { return std::pow(10.0, exponent); }
 };
 
 // Each unit's size in the SI unit of its category, from the unit's own
@@ -173,41 +170,43 @@ std::vector<std::vector<Ratio>> UnitSizes()
     };
 }
 
-// Factors rounded from their definitions, and how far the written value may
-// lie from the definition in units of its last digit: half a unit where the
-// last digit is the nearest one. Every other factor must be exact.
+// Factors rounded from their definitions: the place of the last digit each
+// is listed with in the catalogue (a stored double drops trailing zeros, so
+// it cannot tell), and how far the listed value may lie from the definition
+// in units of that digit: half a unit where the last digit is the nearest
+// one. Every other factor must be exact.
 struct Rounding
 {
     int category, unit;
-    double lastDigits;
+    double listedTo, lastDigits;
 };
 
 const Rounding kRounded[] =
 {
-    { catalogue::Area,      3, 0.5  },
-    { catalogue::Area,      4, 0.5  },
-    { catalogue::Area,      5, 0.5  },
-    { catalogue::Area,      7, 0.5  },
-    { catalogue::Area,      9, 0.5  },
-    { catalogue::Length,    5, 0.5  },
-    { catalogue::Length,    6, 0.5  },
-    { catalogue::Length,    7, 0.5  },
-    { catalogue::Length,    8, 0.5  },
-    { catalogue::Length,   10, 0.5  },
-    { catalogue::Length,   11, 0.5  },
-    { catalogue::Pressure,  1, 0.5  },
-    { catalogue::Pressure,  3, 0.5  },
-    { catalogue::Speed,     1, 0.5  },
-    { catalogue::Speed,     3, 0.6  },      // 51.44444445: the last digit rounded up
-    { catalogue::Speed,     4, 0.5  },
-    { catalogue::Speed,     5, 0.5  },
-    { catalogue::Speed,     6, 0.6  },      // 0.514444445: likewise
-    { catalogue::Volume,   13, 0.6  },      // 0.10742087: rounded down
-    { catalogue::Volume,   15, 4400 },      // written to digits beyond the definition,
-    { catalogue::Volume,   16, 1150 },      // within 3.5e-9 of it
-    { catalogue::Volume,   17, 1150 },
-    { catalogue::Volume,   18, 0.5  },
-    { catalogue::Weight,    4, 0.5  },
+    { catalogue::Area,      3, 1e3,   0.5  },   // 5316362000
+    { catalogue::Area,      4, 1e1,   0.5  },   // 36919180
+    { catalogue::Area,      5, 1,     0.5  },   // 4102131
+    { catalogue::Area,      7, 1e-9,  0.5  },
+    { catalogue::Area,      9, 1e-7,  0.5  },
+    { catalogue::Length,    5, 1e-5,  0.5  },
+    { catalogue::Length,    6, 1e-6,  0.5  },
+    { catalogue::Length,    7, 1e-6,  0.5  },
+    { catalogue::Length,    8, 1e-9,  0.5  },
+    { catalogue::Length,   10, 1e-9,  0.5  },
+    { catalogue::Length,   11, 1e-6,  0.5  },
+    { catalogue::Pressure,  1, 1e-8,  0.5  },
+    { catalogue::Pressure,  3, 1e-3,  0.5  },
+    { catalogue::Speed,     1, 1e-9,  0.5  },
+    { catalogue::Speed,     3, 1e-8,  0.6  },   // 51.44444445: the last digit rounded up
+    { catalogue::Speed,     4, 1e-7,  0.5  },
+    { catalogue::Speed,     5, 1e-9,  0.5  },
+    { catalogue::Speed,     6, 1e-9,  0.6  },   // 0.514444445: likewise
+    { catalogue::Volume,   13, 1e-8,  0.6  },   // 0.10742087: rounded down
+    { catalogue::Volume,   15, 1e-15, 4400 },   // written to digits beyond the definition,
+    { catalogue::Volume,   16, 1e-14, 1150 },   // within 3.5e-9 of it
+    { catalogue::Volume,   17, 1e-14, 1150 },
+    { catalogue::Volume,   18, 1e-9,  0.5  },
+    { catalogue::Weight,    4, 1e-11, 0.5  },
 };
 
 struct Deviation
@@ -304,7 +303,7 @@ TEST(Catalogue, FactorsAgreeWithTheUnitDefinitions)
             }
             else if ( const Rounding* r = FindUnit(kRounded, c, u) )
             {
-                EXPECT_NEAR(stored, definedValue, r->lastDigits * Written(stored).LastDigitUnit())
+                EXPECT_NEAR(stored, definedValue, r->lastDigits * r->listedTo)
                     << where << " is not its definition rounded";
             }
             else
