@@ -60,3 +60,10 @@ wxColour ThemeTextColour(wxWindow& control)
                                 gtk_widget_get_state_flags(widget), &colour);
     return wxColour(colour);
 }
+
+int NativeHeight(wxWindow& control)
+{
+    int minimum, natural;
+    gtk_widget_get_preferred_height(control.GetHandle(), &minimum, &natural);
+    return natural;
+}

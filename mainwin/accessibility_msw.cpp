@@ -110,3 +110,9 @@ wxColour ThemeTextColour(wxWindow& control)
     // The colour scheme's window or button text.
     return control.GetForegroundColour();
 }
+
+int NativeHeight(wxWindow& control)
+{
+    // The toolkit asks Windows itself, with the control's font.
+    return control.GetBestSize().y;
+}

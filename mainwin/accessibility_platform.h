@@ -22,4 +22,7 @@ void MarkDecorative(wxWindow& picture);
 // The colour the current theme draws the control's text in.
 wxColour ThemeTextColour(wxWindow& control);
 
+// The height the windowing system itself asks for the control.
+int NativeHeight(wxWindow& control);
+
 #endif // MAINWIN_ACCESSIBILITY_PLATFORM_H

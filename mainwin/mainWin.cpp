@@ -1,5 +1,7 @@
 #include "mainwin/mainWin.h"
 
+#include "mainwin/larger_text.h"
+
 #include <wx/icon.h>
 
 #ifndef wxHAS_IMAGES_IN_RESOURCES
@@ -28,6 +30,8 @@ bool mainWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
     SetBackgroundColour(WindowColour());
     CreateControls();
     SetIcon(GetIconResource("VLicon.ico"));
+    // Once the unit lists are filled, which widens them with larger text.
+    MakeRoomForLargerText(*this);
     Centre(wxBOTH);
     return true;
 }

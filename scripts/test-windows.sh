@@ -2,8 +2,8 @@
 # Builds the converter for 64-bit Windows with Debian's MinGW-w64 compilers
 # against a static toolkit made from Debian's own sources, and tests it under
 # Wine (64-bit, a private prefix, on a private Xvfb when there is no display):
-# the logic, window and decimal-comma suites, the window at 150 % and 200 % and
-# in a high-contrast colour scheme, the installer and the portable zip
+# the logic, window and decimal-comma suites, the window at 150 % and 200 %, in
+# a high-contrast colour scheme and with a larger message font, the installer and the portable zip
 # (contents, reproducible bytes, a silent install, the installed program end
 # to end, a silent uninstall).
 # Ends with "N passed, M failed" over its steps and fails if any step did.
@@ -86,6 +86,28 @@ suites_in_high_contrast() {
     wine reg import "$saved" >/dev/null && wineserver -w || return 1
     return $status
 }
+# The window suite with the system's message font, which the toolkit takes
+# its default font from, at twice its height (as Windows' Text size setting
+# enlarges it), the user's own font put back afterwards.
+suites_with_larger_text() {
+    local key='HKCU\Control Panel\Desktop\WindowMetrics' saved='C:\metrics.reg'
+    local font height hex status
+    wine reg export "$key" "$saved" /y >/dev/null || return 1
+    font=$(wine reg query "$key" /v MessageFont | tr -d '\r' |
+           awk '$1 == "MessageFont" { print $3 }')
+    [ ${#font} -ge 8 ] || { echo "no message font in $key" >&2; return 1; }
+    # A LOGFONT: its first four bytes are the height, a little-endian int32.
+    height=$((16#${font:6:2}${font:4:2}${font:2:2}${font:0:2}))
+    [ "$height" -lt $((1 << 31)) ] || height=$((height - (1 << 32)))
+    printf -v hex '%08X' $((height * 2 & 0xFFFFFFFF))
+    wine reg add "$key" /v MessageFont /t REG_BINARY \
+         /d "${hex:6:2}${hex:4:2}${hex:2:2}${hex:0:2}${font:8}" /f >/dev/null &&
+        wineserver -w || return 1
+    suites -L larger_text
+    status=$?
+    wine reg import "$saved" >/dev/null && wineserver -w || return 1
+    return $status
+}
 packages() {
     rm -f "$build/$package"*
     cmake --build "$build" --target windows_packages &&
@@ -105,10 +127,11 @@ installed() {
 step "toolkit for Windows" toolkit
 step "build" configure_and_build "$build"
 step "Wine prefix" new_wine_prefix
-step "logic, window and decimal comma tests under Wine" suites
+step "logic, window and decimal comma tests under Wine" suites -LE larger_text
 step "window tests at 150 %" suites_at_scale 144
 step "window tests at 200 %" suites_at_scale 192
 step "window tests in a high-contrast colour scheme" suites_in_high_contrast
+step "window tests with the message font twice its height" suites_with_larger_text
 step "installer and zip" packages
 step "installer and zip built again: the same bytes" reproducible
 step "silent install, the installed program, silent uninstall" installed

@@ -12,6 +12,11 @@ dir="$WINEPREFIX/drive_c/Program Files/$product"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$product.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\VelmoraUnitsConverter'
 fail() { echo "FAIL: $*" >&2; exit 1; }
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+# The installer writes to the 64-bit view of the registry; where 32-bit Wine
+# is installed beside 64-bit, "wine reg" is the 32-bit reg.exe, which reads
+# the 32-bit view unless asked for the other.
+uninstall_entry() { wine reg query "$key" /reg:64 2>&1 | tr -d '\r'; }
 
 # The installer and uninstaller hand over to copies of themselves: wait for
 # every Wine process, not only the one started.
@@ -21,7 +26,7 @@ wineserver -w
 for file in "$dir/velmora-units-converter.exe" "$dir/uninstall.exe" "$shortcut"; do
     [ -f "$file" ] || fail "not installed: $file"
 done
-entry=$(wine reg query "$key" | tr -d '\r')
+entry=$(uninstall_entry) || fail "no uninstall entry $key:"$'\n'"$entry"
 expect_value() {
     grep -qE "^\s+$1\s+$2\s+$3\$" <<<"$entry" || fail "the uninstall entry has no $1 = $3:"$'\n'"$entry"
 }
@@ -39,7 +44,7 @@ wine "$dir/uninstall.exe" /S
 wineserver -w
 [ ! -e "$dir" ] || fail "left behind: $(ls -A "$dir")"
 [ ! -e "$shortcut" ] || fail "left behind: $shortcut"
-if wine reg query "$key" >/dev/null 2>&1; then
-    fail "left behind: the registry key $key"
+if entry=$(uninstall_entry); then
+    fail "left behind: the registry key $key:"$'\n'"$entry"
 fi
 echo "installed, started and uninstalled cleanly"

@@ -1,6 +1,7 @@
 // The controls as built: what each one is and how the rows share the width.
 #include "tests/gui_support.h"
 
+#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/tooltip.h>
@@ -167,6 +168,7 @@ TEST_F(Layout, OnlyCloseHasATooltipAndOnlyTheButtonsAreColoured)
     }
 }
 
+// At the ordinary text size, which these sizes were chosen for.
 TEST_F(Layout, ControlsTakeTheirGivenSizes)
 {
     const std::vector<std::vector<wxWindow*>> rows = RowWindows();
@@ -178,7 +180,8 @@ TEST_F(Layout, ControlsTakeTheirGivenSizes)
     EXPECT_EQ(frame->GetSize(), frame->FromDIP(wxSize(350, 230)));
 }
 
-// At any screen scale (the Windows suite runs again at 150 % and 200 %).
+// At any screen scale and text size (the suite runs again with larger text,
+// and on Windows at 150 % and 200 %).
 TEST_F(Layout, EveryControlAndItsTextShowWhole)
 {
     const wxRect client(frame->GetClientSize());
@@ -193,8 +196,27 @@ TEST_F(Layout, EveryControlAndItsTextShowWhole)
                 EXPECT_LE(window->GetTextExtent(window->GetLabel()).x, window->GetClientSize().x)
                     << name.utf8_string();
             }
+            if ( dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxComboBox*>(window)
+                 || dynamic_cast<wxChoice*>(window) )
+            {
+                EXPECT_GE(window->GetSize().y, window->GetCharHeight()) << name.utf8_string();
+            }
         }
     }
+    EXPECT_EQ(RowWindows()[3][0]->GetSize(), frame->FromDIP(wxSize(121, 48)));
+}
+
+// Larger text widens the buttons and the window as far as it needs; at the
+// ordinary size nothing moves (ControlsTakeTheirGivenSizes).
+TEST_F(Layout, SizesStayBetweenTheGivenOnesAndTheScreen)
+{
+    const std::vector<std::vector<wxWindow*>> rows = RowWindows();
+    EXPECT_GE(rows[3][2]->GetSize().x, frame->FromDIP(55));
+    EXPECT_GE(rows[3][3]->GetSize().x, frame->FromDIP(47));
+    const wxSize given = frame->FromDIP(wxSize(350, 230));
+    EXPECT_GE(frame->GetSize().x, given.x);
+    EXPECT_GE(frame->GetSize().y, given.y);
+    EXPECT_TRUE(wxDisplay(frame).GetClientArea().Contains(frame->GetScreenRect()));
 }
 
 TEST_F(Layout, WideningGrowsOnlyTheStretchingItems)

@@ -23,10 +23,16 @@ TEST(Startup, ShowsExactlyOneConverterWindow)
     EXPECT_EQ(frame->GetTitle(), "Velmora Units Converter");
     EXPECT_EQ(frame->GetId(), ID_MAIN_WINDOW);
     EXPECT_EQ(frame->GetName(), "frame");
-    // 350 x 230 at 100 %; a Windows screen at a larger scale scales it.
-    EXPECT_EQ(frame->GetSize(), frame->FromDIP(wxSize(350, 230)));
     EXPECT_EQ(frame->GetBackgroundColour(), wxColour(107, 191, 237));
     EXPECT_EQ(frame->GetBackgroundColour().Alpha(), wxALPHA_OPAQUE);
+}
+
+// At the ordinary text size; larger text may widen it (see Layout).
+TEST(Startup, WindowOpensAtItsGivenSize)
+{
+    wxWindow* frame = wxTheApp->GetTopWindow();
+    // 350 x 230 at 100 %; a Windows screen at a larger scale scales it.
+    EXPECT_EQ(frame->GetSize(), frame->FromDIP(wxSize(350, 230)));
 }
 
 TEST(Startup, FrameHasCloseBoxAndBorderButNoMinimizeOrMaximize)
