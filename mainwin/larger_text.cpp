@@ -30,8 +30,14 @@ void MakeRoomForLargerText(wxFrame& window)
 
     // The window grows to hold every row at its needed size, but not past
     // the screen's work area, and never shrinks below the size it was given.
-    wxSize size = window.GetSize();
-    size.IncTo(window.GetSizer()->ComputeFittingWindowSize(&window));
-    if ( size != window.GetSize() )
-        window.SetSize(size);
+    // It is the inside that is set: a window manager's frame, whose size is
+    // not known before the window is first shown, then comes on top of it
+    // rather than taking from the rows.
+    const wxSize needed = window.GetSizer()->ComputeFittingClientSize(&window);
+    wxSize inside = window.GetClientSize();
+    if ( needed.x > inside.x || needed.y > inside.y )
+    {
+        inside.IncTo(needed);
+        window.SetClientSize(inside);
+    }
 }

@@ -10,7 +10,7 @@ set -euo pipefail
 build=(cmake make g++ pkgconf libwxgtk3.2-dev libgtk-3-dev)
 test=("${build[@]}" libgtest-dev libx11-dev xvfb xauth locales
       desktop-file-utils appstream dpkg-dev file lintian man-db
-      python3-pyatspi at-spi2-core dbus-daemon xdotool
+      python3-pyatspi at-spi2-core dbus-daemon xdotool openbox x11-utils
       valgrind clang libclang-rt-14-dev)
 foreign_architectures=()
 install_options=()

@@ -62,22 +62,50 @@ std::vector<wxSizerItem*> Items(wxSizer* sizer)
     return items;
 }
 
+std::vector<std::vector<wxWindow*>> RowWindows(wxWindow* frame)
+{
+    std::vector<std::vector<wxWindow*>> rows;
+    for ( wxSizerItem* row : Items(frame->GetSizer()) )
+    {
+        rows.emplace_back();
+        for ( wxSizerItem* item : Items(row->GetSizer()) )
+            rows.back().push_back(item->GetWindow());
+    }
+    return rows;
+}
+
+// Inside the window, each label whole within its control, each field as
+// tall as its text, the logo at its size.
+void ExpectEveryControlAndItsTextWhole(wxWindow* frame)
+{
+    const wxRect client(frame->GetClientSize());
+    for ( const auto& row : RowWindows(frame) )
+    {
+        for ( wxWindow* window : row )
+        {
+            const wxString name = window->GetName() + " \"" + window->GetLabel() + "\"";
+            EXPECT_TRUE(client.Contains(window->GetRect())) << name.utf8_string();
+            if ( !window->GetLabel().empty() )
+            {
+                EXPECT_LE(window->GetTextExtent(window->GetLabel()).x, window->GetClientSize().x)
+                    << name.utf8_string();
+            }
+            if ( dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxComboBox*>(window)
+                 || dynamic_cast<wxChoice*>(window) )
+            {
+                EXPECT_GE(window->GetSize().y, window->GetCharHeight()) << name.utf8_string();
+            }
+        }
+    }
+    EXPECT_EQ(RowWindows(frame)[3][0]->GetSize(), frame->FromDIP(wxSize(121, 48)));
+}
+
 } // namespace
 
 class Layout : public ConverterWindow
 {
 protected:
-    std::vector<std::vector<wxWindow*>> RowWindows()
-    {
-        std::vector<std::vector<wxWindow*>> rows;
-        for ( wxSizerItem* row : Items(frame->GetSizer()) )
-        {
-            rows.emplace_back();
-            for ( wxSizerItem* item : Items(row->GetSizer()) )
-                rows.back().push_back(item->GetWindow());
-        }
-        return rows;
-    }
+    std::vector<std::vector<wxWindow*>> RowWindows() { return ::RowWindows(frame); }
 };
 
 TEST_F(Layout, FourRowsOfControlsAsListed)
@@ -184,26 +212,16 @@ TEST_F(Layout, ControlsTakeTheirGivenSizes)
 // and on Windows at 150 % and 200 %).
 TEST_F(Layout, EveryControlAndItsTextShowWhole)
 {
-    const wxRect client(frame->GetClientSize());
-    for ( const auto& row : RowWindows() )
-    {
-        for ( wxWindow* window : row )
-        {
-            const wxString name = window->GetName() + " \"" + window->GetLabel() + "\"";
-            EXPECT_TRUE(client.Contains(window->GetRect())) << name.utf8_string();
-            if ( !window->GetLabel().empty() )
-            {
-                EXPECT_LE(window->GetTextExtent(window->GetLabel()).x, window->GetClientSize().x)
-                    << name.utf8_string();
-            }
-            if ( dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxComboBox*>(window)
-                 || dynamic_cast<wxChoice*>(window) )
-            {
-                EXPECT_GE(window->GetSize().y, window->GetCharHeight()) << name.utf8_string();
-            }
-        }
-    }
-    EXPECT_EQ(RowWindows()[3][0]->GetSize(), frame->FromDIP(wxSize(121, 48)));
+    ExpectEveryControlAndItsTextWhole(frame);
+}
+
+// The first window a program shows is sized before the window manager's
+// frame around it is known.
+TEST_F(Layout, EveryControlAndItsTextShowWholeInTheOpeningWindow)
+{
+    mainWin* opening = StartupWindow();
+    ASSERT_NE(opening, nullptr);
+    ExpectEveryControlAndItsTextWhole(opening);
 }
 
 // Larger text widens the buttons and the window as far as it needs; at the
