@@ -1,20 +1,20 @@
 # Sourced by the test scripts that run named steps: each step runs on even
-# when one before it failed, and "steps_summary" ends the run with
-# "N passed, M failed", failing if any step did.
+# when one before it failed, says how long it took, and "steps_summary" ends
+# the run with "N passed, M failed", failing if any step did.
 passed=0
 failed=0
 
 # step NAME COMMAND [ARGUMENT...]
 step() {
-    local name=$1
+    local name=$1 start=$SECONDS
     shift
     echo "=== $name"
     if "$@"; then
         passed=$((passed + 1))
-        echo "--- passed: $name"
+        echo "--- passed: $name ($((SECONDS - start)) s)"
     else
         failed=$((failed + 1))
-        echo "--- FAILED: $name"
+        echo "--- FAILED: $name ($((SECONDS - start)) s)"
     fi
 }
 
