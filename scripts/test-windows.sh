@@ -3,9 +3,9 @@
 # against a static toolkit made from Debian's own sources, and tests it under
 # Wine (64-bit, a private prefix, on a private Xvfb when there is no display):
 # the logic, window and decimal-comma suites, the window at 150 % and 200 %, in
-# a high-contrast colour scheme and with a larger message font, the installer and the portable zip
-# (contents, reproducible bytes, a silent install, the installed program end
-# to end, a silent uninstall).
+# a high-contrast colour scheme and with a larger message font, the installer
+# and the portable zip (contents, reproducible bytes, a silent install, the
+# installed program end to end, a silent uninstall).
 # Ends with "N passed, M failed" over its steps and fails if any step did.
 set -uo pipefail
 cd "$(dirname "$0")/.."
