@@ -24,7 +24,7 @@ configure_and_build() {
 run_tests() {
     local dir=$1
     shift
-    (cd "$dir" && ../scripts/with-display.sh ctest --output-on-failure --timeout 300 "$@")
+    (cd "$dir" && ctest --output-on-failure --timeout 300 "$@")
 }
 
 # Debian package of a cross build, checked, and left in the build directory.
@@ -41,7 +41,7 @@ unpacked_end_to_end() {
     scratch=$(mktemp -d)
     dpkg -x build-i386/velmora-units-converter_*_i386.deb "$scratch"
     CONVERTER_BINARY="$scratch/usr/bin/velmora-units-converter" LC_ALL=C.UTF-8 \
-        scripts/with-display.sh $i386_emulator build-i386/tests/gui_tests --gtest_filter='*EndToEnd*'
+        tests/own_session.sh $i386_emulator build-i386/tests/gui_tests --gtest_filter='*EndToEnd*'
     status=$?
     rm -rf "$scratch"
     return $status

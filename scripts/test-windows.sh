@@ -28,6 +28,8 @@ source scripts/steps.sh
 
 # A Windows of its own: no Mono or Gecko installer prompts, no debug chatter.
 export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's server and its programs end with the run, whichever way it ends.
+trap 'wineserver -k 2>/dev/null' EXIT
 # No window manager runs on the display: Wine draws the frames itself, as
 # Windows does, rather than wait two seconds on each window for a manager.
 new_wine_prefix() {
@@ -135,6 +137,5 @@ step "window tests with the message font twice its height" suites_with_larger_te
 step "installer and zip" packages
 step "installer and zip built again: the same bytes" reproducible
 step "silent install, the installed program, silent uninstall" installed
-wineserver -k 2>/dev/null
 
 steps_summary

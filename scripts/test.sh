@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (on a private Xvfb
-# when there is no display): the plain build with its memory and packaging
-# checks, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a short fuzzing run. Stops with non-zero status at the first failure.
+# Installs what is missing, builds, and runs every test (each window test on
+# a private Xvfb of its own when there is no display): the plain build with
+# its memory and packaging checks, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short fuzzing run. Stops with non-zero
+# status at the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +19,7 @@ build() {
 }
 run_tests() {
     echo "=== tests: $1"
-    (cd "$1" && ../scripts/with-display.sh ctest --output-on-failure)
+    (cd "$1" && ctest --output-on-failure)
 }
 
 build build

@@ -12,6 +12,10 @@
 
 class wxWindow;
 
+// The windowing system's own widget or window that holds the keyboard focus
+// in the frame: a combo box's entry and arrow button count each on its own.
+const void* FocusedPart(wxWindow& frame);
+
 // The frame's control that holds the keyboard focus, in itself or in one
 // of its inner parts; NULL if none does.
 wxWindow* FocusedControl(wxWindow& frame);

@@ -34,6 +34,11 @@ GtkWidget* TextWidget(GtkWidget* widget)
 
 } // namespace
 
+const void* FocusedPart(wxWindow& frame)
+{
+    return gtk_window_get_focus(GTK_WINDOW(frame.GetHandle()));
+}
+
 wxWindow* FocusedControl(wxWindow& frame)
 {
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(frame.GetHandle()));

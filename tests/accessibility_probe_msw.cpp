@@ -3,6 +3,11 @@
 
 #include <wx/window.h>
 
+const void* FocusedPart(wxWindow&)
+{
+    return ::GetFocus();
+}
+
 wxWindow* FocusedControl(wxWindow& frame)
 {
     const HWND focus = ::GetFocus();

@@ -23,19 +23,33 @@ results = []
 
 def check(ok, what):
     print(("ok    " if ok else "FAIL  ") + what, flush=True)
-    results.append(ok)
+    results.append(bool(ok))
 
 
-def find_application(pid, seconds=30):
+# Every wait is for a state, with a limit no busy machine should reach.
+LIMIT = 60
+
+
+def wait_for(condition, seconds=LIMIT):
     deadline = time.time() + seconds
-    while time.time() < deadline:
+    while True:
+        value = condition()
+        if value or time.time() > deadline:
+            return value
+        time.sleep(0.05)
+
+
+def find_application(pid):
+    def ours():
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.get_process_id() == pid and app.childCount:
                 return app
-        time.sleep(0.2)
-    print("applications on the bus: %s" % [(a.name, a.get_process_id())
-                                           for a in pyatspi.Registry.getDesktop(0) if a])
-    return None
+        return None
+    app = wait_for(ours)
+    if app is None:
+        print("applications on the bus: %s" % [(a.name, a.get_process_id())
+                                               for a in pyatspi.Registry.getDesktop(0) if a])
+    return app
 
 
 def walk(obj):
@@ -45,9 +59,27 @@ def walk(obj):
             yield from walk(child)
 
 
+def combo_boxes(app):
+    return [o for o in walk(app) if o.getRole() == pyatspi.ROLE_COMBO_BOX]
+
+
+def xdotool(*words):
+    return subprocess.run(["xdotool"] + list(words), check=True, timeout=LIMIT,
+                          capture_output=True, text=True).stdout.split()
+
+
+def give_focus(pid):
+    """Gives the program's window the keyboard focus, as a desktop gives it to
+    a window that opens, whatever the display's pointer and focus were.
+    Returns whether the window has it."""
+    window = xdotool("search", "--sync", "--onlyvisible", "--pid", str(pid))[0]
+    xdotool("windowfocus", "--sync", window)
+    return xdotool("getwindowfocus") == [window]
+
+
 def check_tree(app):
     objects = list(walk(app))
-    combos = [o for o in objects if o.getRole() == pyatspi.ROLE_COMBO_BOX]
+    combos = combo_boxes(app)
     check([c.name for c in combos] == ["Convert Units of", "From unit", "To unit"],
           "combo boxes named %s" % [c.name for c in combos])
     labelled = [r.getTarget(0).name for r in combos[0].getRelationSet()
@@ -84,10 +116,9 @@ def walk_focus(presses):
     def drive():
         for key in presses:
             heard.clear()
-            subprocess.run(["xdotool", "key", key], check=True)
-            deadline = time.time() + 5
-            while not heard and time.time() < deadline:
-                time.sleep(0.05)
+            xdotool("key", key)
+            wait_for(lambda: heard)
+            # A key can move the focus through more than one object.
             time.sleep(0.2)
             announced.append(heard[-1] if heard else None)
         GLib.idle_add(pyatspi.Registry.stop)
@@ -114,11 +145,12 @@ def main():
                 "still ran" if ended is None else "had ended with %d" % ended,
                 output.read(2000).decode(errors="replace")))
             return 1
-        time.sleep(1)
+        wait_for(lambda: len(combo_boxes(app)) == 3)
         check_tree(app)
 
         # The focus starts on the category list. Its walk has ten stops: a
         # unit list's entry and arrow button each take the focus.
+        check(give_focus(program.pid), "the window has the keyboard focus")
         forward = walk_focus(["Tab"] * 10)
         check(all(a is not None and a[1] for a in forward),
               "every Tab stop is announced with a name: %s" % forward)

@@ -51,7 +51,8 @@ protected:
     {
         ConverterWindow::SetUp();
         frame->Raise();
-        Settle();
+        EXPECT_TRUE(SettleUntil([this] { return frame->IsActive(); }))
+            << "the window never got the keyboard focus";
     }
 
     int FocusedId() const
@@ -68,17 +69,33 @@ protected:
         Settle();
     }
 
+    // The same, for a key that is to do something: until it is done.
+    void KeyUntil(int keycode, const std::function<bool()>& done, int modifiers = wxMOD_NONE)
+    {
+        wxUIActionSimulator keyboard;
+        keyboard.Char(keycode, modifiers);
+        SettleUntil(done);
+    }
+
+    void FocusOn(wxWindow* control)
+    {
+        control->SetFocus();
+        SettleUntil([this, control] { return FocusedId() == control->GetId(); });
+    }
+
     // The controls the focus visits, from the category list until it comes
     // back there (a control whose inner parts each take the focus counts once).
     std::vector<int> Walk(int modifiers)
     {
-        Category()->SetFocus();
-        Settle();
+        FocusOn(Category());
         EXPECT_EQ(FocusedId(), ID_CATEGORY_CHOICE);
         std::vector<int> visited;
         for ( int presses = 0; presses < 3 * int(kTabOrder.size()); ++presses )
         {
-            Key(WXK_TAB, modifiers);
+            // Within a unit list the focus moves between the list's own
+            // parts, and the control that has it stays the same.
+            const void* const before = FocusedPart(*frame);
+            KeyUntil(WXK_TAB, [&] { return FocusedPart(*frame) != before; }, modifiers);
             const int id = FocusedId();
             if ( id == ID_CATEGORY_CHOICE )
                 break;
@@ -103,9 +120,8 @@ TEST_F(Keyboard, ShiftTabVisitsThemBackwards)
 TEST_F(Keyboard, SpacePressesTheFocusedButton)
 {
     FromValue()->ChangeValue("2");
-    Button(ID_CONVERT_BUTTON)->SetFocus();
-    Settle();
-    Key(' ');
+    FocusOn(Button(ID_CONVERT_BUTTON));
+    KeyUntil(' ', [this] { return ToValue()->GetValue() != "1852.000000"; });
     EXPECT_EQ(ToValue()->GetValue(), "3704.000000");
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -116,8 +132,7 @@ TEST_F(Keyboard, EnterInAFieldConvertsNothing)
     ToValue()->ChangeValue("untouched");
     for ( wxWindow* field : { static_cast<wxWindow*>(FromValue()), static_cast<wxWindow*>(ToValue()) } )
     {
-        field->SetFocus();
-        Settle();
+        FocusOn(field);
         Key(WXK_RETURN);
         EXPECT_EQ(ToValue()->GetValue(), "untouched");
     }
@@ -126,16 +141,14 @@ TEST_F(Keyboard, EnterInAFieldConvertsNothing)
 
 TEST_F(Keyboard, ArrowKeysChangeTheListsSelections)
 {
-    FromUnit()->SetFocus();
-    Settle();
-    Key(WXK_DOWN);
+    FocusOn(FromUnit());
+    KeyUntil(WXK_DOWN, [this] { return FromUnit()->GetSelection() != 0; });
     EXPECT_EQ(FromUnit()->GetSelection(), 1);
     EXPECT_EQ(FromUnit()->GetValue(), "kilometers");
 
     // A category picked from the keyboard runs the category command.
-    Category()->SetFocus();
-    Settle();
-    Key(WXK_DOWN);
+    FocusOn(Category());
+    KeyUntil(WXK_DOWN, [this] { return Category()->GetSelection() != catalogue::Length; });
     EXPECT_EQ(Category()->GetStringSelection(), "Pressure");
     EXPECT_EQ(FromUnit()->GetCount(), frame->unitLists[catalogue::Pressure].size());
     EXPECT_EQ(FromValue()->GetValue(), "");
@@ -250,6 +263,7 @@ TEST_F(ReadableText, LabelsAndButtonsReadWellOnTheBlue)
     const wxColour blue = frame->GetBackgroundColour();
     ASSERT_EQ(blue, WindowColour());
     frame->Raise();
+    SettleUntil([this] { return frame->IsActive(); });
     Settle(300);
     for ( wxWindow* window : TextOnTheBlue() )
     {

@@ -228,10 +228,10 @@ TEST_F(Converting, TypingAndPickingUnitsConvertNothing)
     // Real keystrokes into the value field.
     FromValue()->SetFocus();
     FromValue()->SetInsertionPointEnd();
-    Settle();
+    SettleUntil([this] { return wxWindow::FindFocus() == FromValue(); });
     wxUIActionSimulator keyboard;
     keyboard.Text("25");
-    Settle();
+    SettleUntil([this] { return FromValue()->GetValue().length() == 3; });
     EXPECT_EQ(FromValue()->GetValue(), "125");
 
     // Another unit picked from each list, reported as the list reports it.

@@ -66,7 +66,7 @@ TEST_P(EndToEnd, ShowsOneWindowPrintsNothingAndClosesWithStatusZero)
         program.RequestClose(windows[0]);
     }
 
-    ASSERT_TRUE(program.WaitForExit(10000)) << "the program did not end when closed";
+    ASSERT_TRUE(program.WaitForExit(60000)) << "the program did not end when closed";
     EXPECT_TRUE(program.ExitedNormally());
     EXPECT_EQ(program.ExitStatus(), 0);
     EXPECT_EQ(program.Output(), "");

@@ -253,7 +253,8 @@ TEST_F(Layout, WideningGrowsOnlyTheStretchingItems)
     const wxSize client = frame->GetClientSize();
     const int extra = 150;
     frame->SetSize(frame->GetSize() + wxSize(extra, 0));
-    Settle(300);
+    SettleUntil([&] { return frame->GetClientSize() == client + wxSize(extra, 0); });
+    Settle();
     ASSERT_EQ(frame->GetClientSize(), client + wxSize(extra, 0));
 
     auto grew = [&](size_t r, size_t i)
@@ -297,7 +298,8 @@ TEST_F(Layout, HeighteningLeavesEmptySpaceBelowTheRows)
     const wxSize client = frame->GetClientSize();
     const int extra = 170;
     frame->SetSize(frame->GetSize() + wxSize(0, extra));
-    Settle(300);
+    SettleUntil([&] { return frame->GetClientSize() == client + wxSize(0, extra); });
+    Settle();
     ASSERT_EQ(frame->GetClientSize(), client + wxSize(0, extra));
 
     size_t k = 0;

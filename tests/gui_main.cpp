@@ -17,6 +17,19 @@ void Settle(int milliseconds)
     }
 }
 
+bool SettleUntil(const std::function<bool()>& done, int limitMilliseconds)
+{
+    wxStopWatch clock;
+    while ( !done() )
+    {
+        if ( clock.Time() > limitMilliseconds )
+            return false;
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
 // A failed toolkit check is a failed test, never a dialog.
 static void FailTestOnAssert(const wxString& file, int line, const wxString& func,
                              const wxString& cond, const wxString& msg)

@@ -19,11 +19,17 @@
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 // Lets the toolkit handle pending events for a while (sizes, paints).
 void Settle(int milliseconds = 150);
+
+// Lets the toolkit handle events until the condition holds, and says whether
+// it does. The limit is for a test that would otherwise hang: a busy machine
+// only takes longer.
+bool SettleUntil(const std::function<bool()>& done, int limitMilliseconds = 30000);
 
 // Answers every modal message box at once and keeps what it said.
 struct MessageBoxRecorder : wxModalDialogHook
@@ -101,6 +107,7 @@ protected:
         frame = new mainWin(NULL, ID_MAIN_WINDOW, "Velmora Units Converter", wxDefaultPosition,
                             wxWindow::FromDIP(wxSize(350, 230), NULL), MainWindowStyle());
         frame->Show(true);
+        SettleUntil([this] { return frame->IsShownOnScreen(); });
         Settle();
     }
 

@@ -32,12 +32,12 @@ public:
 
     // Its top-level windows that are shown on screen.
     std::vector<Window> ShownWindows();
-    // Those windows once the first has appeared (15 s at most) and a second,
+    // Those windows once the first has appeared (60 s at most) and a second,
     // if any were coming, has had half a second more.
     std::vector<Window> WaitForWindows()
     {
         std::vector<Window> windows;
-        for ( int waited = 0; windows.empty() && waited < 15000; waited += 50 )
+        for ( int waited = 0; windows.empty() && waited < 60000; waited += 50 )
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             windows = ShownWindows();

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Runs one window test in a desktop session of its own, so that nothing one
+# test leaves behind can reach the next:
+# - a private Xvfb, unless a display is given (and always for --screen or
+#   --window-manager, which must not take over the user's display);
+# - its own D-Bus session bus, and through it its own accessibility bus,
+#   instead of one that GTK would otherwise have dbus-launch start and keep
+#   for as long as the display lives;
+# - a scratch folder as home and XDG folders for whatever GTK and the desktop
+#   services write (dconf, gvfs, the accessibility bus's socket);
+# - when the test ends, everything it started ends too.
+#
+# Usage: own_session.sh [--screen WIDTHxHEIGHT] [--window-manager "COMMAND"] COMMAND [ARGUMENT...]
+set -euo pipefail
+
+screen=
+manager=
+while [ $# -gt 0 ]; do
+    case $1 in
+        --screen)         screen=$2; shift 2 ;;
+        --window-manager) manager=$2; shift 2 ;;
+        *)                break ;;
+    esac
+done
+
+if [ -z "${OWN_SESSION_DISPLAY:-}" ] && { [ -z "${DISPLAY:-}" ] || [ -n "$screen$manager" ]; }; then
+    exec env OWN_SESSION_DISPLAY=1 \
+        xvfb-run -a -s "-screen 0 ${screen:-1280x1024}x24 -nolisten tcp" \
+        "$0" ${manager:+--window-manager "$manager"} "$@"
+fi
+unset OWN_SESSION_DISPLAY
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/converter-session.XXXXXX")
+mkdir -m 700 "$scratch/home" "$scratch/runtime"
+export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
+export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
+export XDG_DATA_HOME=$HOME/.local/share XDG_STATE_HOME=$HOME/.local/state
+# Every process of the session inherits this mark, the bus's activated
+# services and the ones that leave their parent included: it is how the end
+# of the session finds them.
+export OWN_SESSION=$scratch
+
+# The running processes of the session, but this script and the subshell
+# that looks (ended ones only wait for their parent to take note).
+marked() {
+    local self=$BASHPID pid
+    grep -lsxzF "OWN_SESSION=$scratch" /proc/[0-9]*/environ |
+        sed 's|^/proc/||; s|/environ$||' | grep -vxF -e $$ -e "$self" |
+        while read -r pid; do
+            ps -o stat= -p "$pid" | grep -qv '^Z' && echo "$pid"
+        done
+    return 0
+}
+end_session() {
+    local pids tries
+    set +e
+    kill ${bus_pid:-} ${manager_pid:-} 2>/dev/null
+    # Services that lose their bus end by themselves; what still runs after
+    # two seconds is ended.
+    for tries in $(seq 100); do
+        pids=$(marked)
+        [ -z "$pids" ] && break
+        [ "$tries" = 20 ] && kill $pids 2>/dev/null
+        [ "$tries" = 60 ] && kill -KILL $pids 2>/dev/null
+        sleep 0.1
+    done
+    rm -rf "$scratch"
+}
+trap end_session EXIT
+
+{ read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(
+    dbus-daemon --session --fork --nosyslog --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS
+
+if [ -n "$manager" ]; then
+    $manager >/dev/null 2>&1 &
+    manager_pid=$!
+    # A manager owns the screen once it has set its supporting-window property.
+    for tries in $(seq 600); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        if [ "$tries" = 600 ] || ! kill -0 "$manager_pid" 2>/dev/null; then
+            echo "$manager did not take the screen" >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+fi
+
+"$@"
