@@ -67,3 +67,53 @@ int NativeHeight(wxWindow& control)
     gtk_widget_get_preferred_height(control.GetHandle(), &minimum, &natural);
     return natural;
 }
+
+namespace
+{
+
+struct SettingsWatch
+{
+    wxWindow* window;
+    std::function<void()> changed;
+    bool pending;
+};
+
+void OnSettingChanged(GObject*, GParamSpec*, gpointer data)
+{
+    // A theme switch sets more than one setting; the window takes them in
+    // once, after GTK has restyled its widgets.
+    auto* watch = static_cast<SettingsWatch*>(data);
+    if ( watch->pending )
+        return;
+    watch->pending = true;
+    watch->window->CallAfter([watch]
+    {
+        watch->pending = false;
+        watch->changed();
+    });
+}
+
+} // namespace
+
+void WatchDesktopSettings(wxWindow& window, std::function<void()> changed)
+{
+    // The toolkit itself lays nothing out again when these change.
+    GtkWidget* widget = window.GetHandle();
+    GtkSettings* settings = gtk_widget_get_settings(widget);
+    auto* watch = new SettingsWatch{ &window, std::move(changed), false };
+    for ( const char* setting : { "notify::gtk-xft-dpi", "notify::gtk-font-name",
+                                  "notify::gtk-theme-name",
+                                  "notify::gtk-application-prefer-dark-theme" } )
+        g_signal_connect(settings, setting, G_CALLBACK(OnSettingChanged), watch);
+    g_signal_connect(widget, "notify::scale-factor", G_CALLBACK(OnSettingChanged), watch);
+
+    window.Bind(wxEVT_DESTROY, [&window, widget, settings, watch](wxWindowDestroyEvent& event)
+    {
+        event.Skip();
+        if ( event.GetEventObject() != &window )
+            return;
+        g_signal_handlers_disconnect_by_data(settings, watch);
+        g_signal_handlers_disconnect_by_data(widget, watch);
+        delete watch;
+    });
+}
