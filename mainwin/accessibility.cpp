@@ -25,28 +25,21 @@ void MakeAccessible(mainWin& window)
     NameForScreenReaders(*window.fromUnitCombo, wxGetTranslation("From unit"));
     NameForScreenReaders(*window.toUnitCombo, wxGetTranslation("To unit"));
 
-    for ( wxWindow* child : window.GetChildren() )
-    {
-        if ( dynamic_cast<wxStaticBitmap*>(child) )
-            MarkDecorative(*child);
-    }
-}
-
-void KeepTextReadable(wxWindow& window)
-{
     // Labels and buttons draw their text on the window's own blue, which a
     // dark theme's light text does not stand out from: there the text turns
     // black, and elsewhere keeps the theme's colour.
     const wxColour background = window.GetBackgroundColour();
     for ( wxWindow* child : window.GetChildren() )
     {
-        if ( !(dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child))
-             || child->GetLabel().empty() )
-            continue;
-        // The theme may have changed since: its own colour is looked at anew.
-        if ( child->UseForegroundColour() )
-            child->SetForegroundColour(wxNullColour);
-        if ( ContrastRatio(ThemeTextColour(*child), background) < kReadableContrast )
+        if ( dynamic_cast<wxStaticBitmap*>(child) )
+        {
+            MarkDecorative(*child);
+        }
+        else if ( (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child))
+                  && !child->GetLabel().empty()
+                  && ContrastRatio(ThemeTextColour(*child), background) < kReadableContrast )
+        {
             child->SetForegroundColour(*wxBLACK);
+        }
     }
 }

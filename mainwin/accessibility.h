@@ -5,15 +5,9 @@
 #define MAINWIN_ACCESSIBILITY_H
 
 class mainWin;
-class wxWindow;
 
-// Called once the controls exist.
+// Called once the controls exist; the window looks the same under the
+// ordinary light themes.
 void MakeAccessible(mainWin& window);
-
-// The text of the window's labels and buttons in the theme's own colour
-// where it reads well on the window's background, in black where it does
-// not; called again whenever the theme changes. Under the ordinary light
-// themes nothing changes.
-void KeepTextReadable(wxWindow& window);
 
 #endif // MAINWIN_ACCESSIBILITY_H

@@ -116,18 +116,3 @@ int NativeHeight(wxWindow& control)
     // The toolkit asks Windows itself, with the control's font.
     return control.GetBestSize().y;
 }
-
-void WatchDesktopSettings(wxWindow& window, std::function<void()> changed)
-{
-    // A colour scheme or a screen scale changed while the window is open.
-    window.Bind(wxEVT_SYS_COLOUR_CHANGED, [&window, changed](wxSysColourChangedEvent& event)
-    {
-        event.Skip();
-        window.CallAfter(changed);
-    });
-    window.Bind(wxEVT_DPI_CHANGED, [&window, changed](wxDPIChangedEvent& event)
-    {
-        event.Skip();
-        window.CallAfter(changed);
-    });
-}

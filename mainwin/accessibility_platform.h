@@ -4,8 +4,6 @@
 #ifndef MAINWIN_ACCESSIBILITY_PLATFORM_H
 #define MAINWIN_ACCESSIBILITY_PLATFORM_H
 
-#include <functional>
-
 class wxColour;
 class wxFrame;
 class wxString;
@@ -26,9 +24,5 @@ wxColour ThemeTextColour(wxWindow& control);
 
 // The height the windowing system itself asks for the control.
 int NativeHeight(wxWindow& control);
-
-// Calls back, after the window has taken it in, each time the desktop's
-// text size, colour theme or screen scale changes while the window is open.
-void WatchDesktopSettings(wxWindow& window, std::function<void()> changed);
 
 #endif // MAINWIN_ACCESSIBILITY_PLATFORM_H

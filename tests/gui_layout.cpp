@@ -74,8 +74,9 @@ std::vector<std::vector<wxWindow*>> RowWindows(wxWindow* frame)
     return rows;
 }
 
-// Inside the window, each label whole within its control, each field as
-// tall as its text, the logo at its size.
+// Inside the window, each label whole within its control (a button's with
+// the room from its border that "Convert" has at the ordinary text size),
+// each field as tall as its text, the logo at its size.
 void ExpectEveryControlAndItsTextWhole(wxWindow* frame)
 {
     const wxRect client(frame->GetClientSize());
@@ -87,7 +88,9 @@ void ExpectEveryControlAndItsTextWhole(wxWindow* frame)
             EXPECT_TRUE(client.Contains(window->GetRect())) << name.utf8_string();
             if ( !window->GetLabel().empty() )
             {
-                EXPECT_LE(window->GetTextExtent(window->GetLabel()).x, window->GetClientSize().x)
+                const int clearance = dynamic_cast<wxButton*>(window) ? 2 * window->FromDIP(2) : 0;
+                EXPECT_LE(window->GetTextExtent(window->GetLabel()).x + clearance,
+                          window->GetClientSize().x)
                     << name.utf8_string();
             }
             if ( dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxComboBox*>(window)
@@ -221,6 +224,12 @@ TEST_F(Layout, EveryControlAndItsTextShowWholeInTheOpeningWindow)
 {
     mainWin* opening = StartupWindow();
     ASSERT_NE(opening, nullptr);
+    // Under a window manager the window makes room once its frame is known.
+    SettleUntil([opening]
+    {
+        const wxSize needed = opening->GetSizer()->ComputeFittingClientSize(opening);
+        return opening->GetClientSize().x >= needed.x && opening->GetClientSize().y >= needed.y;
+    });
     ExpectEveryControlAndItsTextWhole(opening);
 }
 

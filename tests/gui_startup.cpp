@@ -5,6 +5,7 @@
 #include <wx/image.h>
 #include <wx/toplevel.h>
 
+#include <cstdlib>
 #include <vector>
 
 TEST(Startup, ShowsExactlyOneConverterWindow)
@@ -46,6 +47,15 @@ TEST(Startup, WindowIsCentredOnTheScreen)
 {
     wxWindow* frame = wxTheApp->GetTopWindow();
     const wxRect screen = wxDisplay(frame).GetClientArea();
+    // A window manager's frame, once known, can make the window larger, and
+    // the window is centred again.
+    auto centred = [&]
+    {
+        const wxRect rect = frame->GetScreenRect();
+        return std::abs((rect.GetLeft() - screen.GetLeft()) - (screen.GetRight() - rect.GetRight())) <= 1
+            && std::abs((rect.GetTop() - screen.GetTop()) - (screen.GetBottom() - rect.GetBottom())) <= 1;
+    };
+    SettleUntil(centred);
     const wxRect rect = frame->GetScreenRect();
     EXPECT_NEAR(rect.GetLeft() - screen.GetLeft(), screen.GetRight() - rect.GetRight(), 1);
     EXPECT_NEAR(rect.GetTop() - screen.GetTop(), screen.GetBottom() - rect.GetBottom(), 1);

@@ -1,6 +1,5 @@
-#include "mainwin/follow_desktop.h"
+#include "mainwin/room_for_text.h"
 
-#include "mainwin/accessibility.h"
 #include "mainwin/accessibility_platform.h"
 
 #include <wx/button.h>
@@ -22,8 +21,9 @@ struct GivenSizes
     std::vector<std::pair<wxWindow*, wxSize>> controls;   // minimum sizes
 };
 
-// The room a label keeps from its button's border at the ordinary text
-// size, on either side; a label with less touches the border.
+// The room that "Convert", the tightest label, keeps from its button's
+// border at the ordinary text size, on either side; a label with less
+// touches the border.
 int LabelClearance(const wxWindow& button)
 {
     return button.FromDIP(2);
@@ -32,9 +32,8 @@ int LabelClearance(const wxWindow& button)
 void FitControl(wxWindow& control, const wxSize& given)
 {
     control.SetMinSize(given);
-    control.InvalidateBestSize();
-    // A button keeps its given width while its label fits in it with room
-    // to spare; a longer label gets the button the toolkit makes for it.
+    // A button keeps its given width while its label fits in it with that
+    // room; a longer label gets the button the toolkit makes for it.
     if ( auto* button = dynamic_cast<wxButton*>(&control) )
     {
         const int needed = button->GetTextExtent(button->GetLabel()).x
@@ -53,12 +52,15 @@ void FitControl(wxWindow& control, const wxSize& given)
 }
 
 // The window's inside holds every row at its needed size, within the
-// screen's work area; it is never smaller than what the given outer size
-// leaves inside the frame as it is now known. So a text size made smaller
-// again gives the room back, and a frame that takes more than the rows can
-// spare makes the window taller rather than cutting the rows.
+// screen's work area, and is never smaller than what the given outer size
+// leaves inside the frame as it is now known: a frame that takes more than
+// the rows can spare makes the window taller rather than cutting the rows.
+// It is the inside that is set, so that a frame not known yet comes on top.
 void Fit(wxFrame& window, const GivenSizes& given)
 {
+    // Measured anew: a shown control can need other sizes than before.
+    for ( wxWindow* control : window.GetChildren() )
+        control->InvalidateBestSize();
     for ( const auto& control : given.controls )
         FitControl(*control.first, control.second);
 
@@ -70,15 +72,9 @@ void Fit(wxFrame& window, const GivenSizes& given)
     window.Layout();
 }
 
-void Apply(wxFrame& window, const GivenSizes& given)
-{
-    KeepTextReadable(window);
-    Fit(window, given);
-}
-
 } // namespace
 
-void FollowDesktop(wxFrame& window)
+void MakeRoomForText(wxFrame& window)
 {
     auto given = std::make_shared<GivenSizes>();
     given->outer = window.GetSize();
@@ -87,7 +83,7 @@ void FollowDesktop(wxFrame& window)
         if ( dynamic_cast<wxButton*>(control) || dynamic_cast<wxTextCtrl*>(control) )
             given->controls.emplace_back(control, control->GetMinSize());
     }
-    Apply(window, *given);
+    Fit(window, *given);
 
     // The window manager's frame is known only once the window shows (on
     // X11): when it takes more than the rows can spare, the window grows,
@@ -110,6 +106,4 @@ void FollowDesktop(wxFrame& window)
                 window.Centre(wxBOTH);
         });
     });
-
-    WatchDesktopSettings(window, [&window, given] { Apply(window, *given); });
 }
