@@ -26,8 +26,9 @@ package=velmora-units-converter-$version-win64
 
 source scripts/steps.sh
 
-# A Windows of its own: no Mono or Gecko installer prompts, no debug chatter.
-export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A Windows of its own: no Mono or Gecko installer prompts, no debug chatter,
+# and no Start menu entries or icons copied to the user's own desktop menus.
+export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine's server and its programs end with the run, whichever way it ends.
 trap 'wineserver -k 2>/dev/null' EXIT
 # No window manager runs on the display: Wine draws the frames itself, as
