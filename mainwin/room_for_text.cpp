@@ -58,9 +58,6 @@ void FitControl(wxWindow& control, const wxSize& given)
 // It is the inside that is set, so that a frame not known yet comes on top.
 void Fit(wxFrame& window, const GivenSizes& given)
 {
-    // Measured anew: a shown control can need other sizes than before.
-    for ( wxWindow* control : window.GetChildren() )
-        control->InvalidateBestSize();
     for ( const auto& control : given.controls )
         FitControl(*control.first, control.second);
 
@@ -71,6 +68,66 @@ void Fit(wxFrame& window, const GivenSizes& given)
         window.SetClientSize(inside);
     window.Layout();
 }
+
+// The window manager's frame is known only once the window shows (on X11).
+// When it takes more than the rows can spare, the window grows; and as the
+// window was centred without its frame, and is only opening, it is centred
+// again with it.
+class FrameWatch
+{
+public:
+    FrameWatch(wxFrame& window, std::shared_ptr<const GivenSizes> given)
+        : m_window(window), m_given(std::move(given)),
+          m_frame(window.GetSize() - window.GetClientSize())
+    {
+    }
+
+    void OnSize(wxSizeEvent& event)
+    {
+        event.Skip();
+        const wxSize frame = m_window.GetSize() - m_window.GetClientSize();
+        if ( frame != m_frame )
+        {
+            m_opening = m_frame == wxSize(0, 0);
+            m_frame = frame;
+            m_pending = true;
+        }
+        if ( m_pending && HasItsSize() )
+        {
+            m_pending = false;
+            // After the toolkit has finished taking in the frame.
+            m_window.CallAfter([this] { Refit(); });
+        }
+    }
+
+private:
+    // A window manager can size the window to nothing for a moment while it
+    // frames it; the rows are measured once it has its size again.
+    bool HasItsSize() const
+    {
+        const wxSize inside = m_window.GetClientSize();
+        const wxSize given = m_given->outer - m_frame;
+        return inside.x >= given.x && inside.y >= given.y;
+    }
+
+    void Refit()
+    {
+        if ( !HasItsSize() )
+        {
+            m_pending = true;
+            return;
+        }
+        Fit(m_window, *m_given);
+        if ( m_opening )
+            m_window.Centre(wxBOTH);
+    }
+
+    wxFrame& m_window;
+    const std::shared_ptr<const GivenSizes> m_given;
+    wxSize m_frame;
+    bool m_opening = false;
+    bool m_pending = false;
+};
 
 } // namespace
 
@@ -84,26 +141,15 @@ void MakeRoomForText(wxFrame& window)
             given->controls.emplace_back(control, control->GetMinSize());
     }
     Fit(window, *given);
-
-    // The window manager's frame is known only once the window shows (on
-    // X11): when it takes more than the rows can spare, the window grows,
-    // and as it is only now opening, it is centred again.
-    auto frame = std::make_shared<wxSize>(window.GetSize() - window.GetClientSize());
-    window.Bind(wxEVT_SIZE, [&window, given, frame](wxSizeEvent& event)
+    // GTK's text fields measure their height from their allocation, which a
+    // window manager's framing changes for a moment: the fields keep the
+    // height they open with.
+    for ( auto& control : given->controls )
     {
-        event.Skip();
-        const wxSize now = window.GetSize() - window.GetClientSize();
-        if ( now == *frame )
-            return;
-        const bool firstFrame = *frame == wxSize(0, 0);
-        *frame = now;
-        // After the toolkit has finished taking in the frame.
-        window.CallAfter([&window, given, firstFrame]
-        {
-            const wxSize before = window.GetSize();
-            Fit(window, *given);
-            if ( firstFrame && window.GetSize() != before )
-                window.Centre(wxBOTH);
-        });
-    });
+        if ( dynamic_cast<wxTextCtrl*>(control.first) )
+            control.second.y = control.first->GetEffectiveMinSize().y;
+    }
+
+    auto watch = std::make_shared<FrameWatch>(window, given);
+    window.Bind(wxEVT_SIZE, [watch](wxSizeEvent& event) { watch->OnSize(event); });
 }
