@@ -13,7 +13,7 @@ build=(cmake make g++ pkgconf libwxgtk3.2-dev libgtk-3-dev)
 # must keep to sessions of their own where they are.
 test=("${build[@]}" libgtest-dev libx11-dev xvfb xauth locales
       desktop-file-utils appstream dpkg-dev file lintian man-db
-      python3-pyatspi at-spi2-core dbus-daemon xdotool openbox metacity x11-utils
+      python3-pyatspi at-spi2-core dbus-daemon xdotool openbox metacity weston x11-utils
       valgrind clang libclang-rt-14-dev dbus-x11 gvfs xdg-desktop-portal-gtk)
 foreign_architectures=()
 install_options=()

@@ -2,7 +2,8 @@
 # Runs one window test in a desktop session of its own, so that nothing one
 # test leaves behind can reach the next:
 # - a private Xvfb, unless a display is given (and always for --screen or
-#   --window-manager, which must not take over the user's display);
+#   --window-manager, which must not take over the user's display); with
+#   --wayland a private weston compositor instead, headless;
 # - its own D-Bus session bus, and through it its own accessibility bus,
 #   instead of one that GTK would otherwise have dbus-launch start and keep
 #   for as long as the display lives;
@@ -10,20 +11,24 @@
 #   services write (dconf, gvfs, the accessibility bus's socket);
 # - when the test ends, everything it started ends too.
 #
-# Usage: own_session.sh [--screen WIDTHxHEIGHT] [--window-manager "COMMAND"] COMMAND [ARGUMENT...]
+# Usage: own_session.sh [--screen WIDTHxHEIGHT] [--window-manager "COMMAND"] [--wayland]
+#                       COMMAND [ARGUMENT...]
 set -euo pipefail
 
 screen=
 manager=
+wayland=
 while [ $# -gt 0 ]; do
     case $1 in
         --screen)         screen=$2; shift 2 ;;
         --window-manager) manager=$2; shift 2 ;;
+        --wayland)        wayland=1; shift ;;
         *)                break ;;
     esac
 done
 
-if [ -z "${OWN_SESSION_DISPLAY:-}" ] && { [ -z "${DISPLAY:-}" ] || [ -n "$screen$manager" ]; }; then
+if [ -z "$wayland" ] && [ -z "${OWN_SESSION_DISPLAY:-}" ] &&
+   { [ -z "${DISPLAY:-}" ] || [ -n "$screen$manager" ]; }; then
     exec env OWN_SESSION_DISPLAY=1 \
         xvfb-run -a -s "-screen 0 ${screen:-1280x1024}x24 -nolisten tcp" \
         "$0" ${manager:+--window-manager "$manager"} "$@"
@@ -54,7 +59,7 @@ marked() {
 end_session() {
     local pids tries
     set +e
-    kill ${bus_pid:-} ${manager_pid:-} 2>/dev/null
+    kill ${bus_pid:-} ${manager_pid:-} ${compositor_pid:-} 2>/dev/null
     # Services that lose their bus end by themselves; what still runs after
     # two seconds is ended.
     for tries in $(seq 100); do
@@ -71,6 +76,22 @@ trap end_session EXIT
 { read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(
     dbus-daemon --session --fork --nosyslog --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS
+
+if [ -n "$wayland" ]; then
+    weston --backend=headless-backend.so --socket=wayland-session --idle-time=0 \
+           --width=1280 --height=1024 >/dev/null 2>&1 &
+    compositor_pid=$!
+    for tries in $(seq 600); do
+        [ -S "$XDG_RUNTIME_DIR/wayland-session" ] && break
+        if [ "$tries" = 600 ] || ! kill -0 "$compositor_pid" 2>/dev/null; then
+            echo "weston did not start" >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+    export WAYLAND_DISPLAY=wayland-session GDK_BACKEND=wayland
+    unset DISPLAY
+fi
 
 if [ -n "$manager" ]; then
     $manager >/dev/null 2>&1 &
