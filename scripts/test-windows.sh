@@ -10,9 +10,12 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-# Wine's programs and these checks share one display.
-if [ -z "${DISPLAY:-}" ]; then
-    exec scripts/with-display.sh "$0" "$@"
+# Wine's programs and these checks share one display (a private Xvfb when
+# none is given), in a session of their own: Wine's D-Bus clients would
+# otherwise have dbus-launch start a bus for the display, and note it in
+# the user's home.
+if [ -z "${OWN_SESSION:-}" ]; then
+    exec tests/own_session.sh "$0" "$@"
 fi
 
 scripts/install-deps.sh windows || exit 1
