@@ -66,7 +66,6 @@ void Fit(wxFrame& window, const GivenSizes& given)
     inside.IncTo(window.GetSizer()->ComputeFittingClientSize(&window));
     if ( inside != window.GetClientSize() )
         window.SetClientSize(inside);
-    window.Layout();
 }
 
 // The window manager's frame is known only once the window shows (on X11).
@@ -118,6 +117,8 @@ private:
             return;
         }
         Fit(m_window, *m_given);
+        // The rows take their new sizes even where the inside stays as it was.
+        m_window.Layout();
         if ( m_opening )
             m_window.Centre(wxBOTH);
     }

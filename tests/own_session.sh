@@ -77,18 +77,30 @@ trap end_session EXIT
     dbus-daemon --session --fork --nosyslog --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS
 
-if [ -n "$wayland" ]; then
-    weston --backend=headless-backend.so --socket=wayland-session --idle-time=0 \
-           --width=1280 --height=1024 >/dev/null 2>&1 &
-    compositor_pid=$!
+# await NAME PID COMMAND...: waits until COMMAND succeeds, failing the
+# session if the server PID ends first or thirty seconds go by.
+await() {
+    local name=$1 pid=$2 tries
+    shift 2
     for tries in $(seq 600); do
-        [ -S "$XDG_RUNTIME_DIR/wayland-session" ] && break
-        if [ "$tries" = 600 ] || ! kill -0 "$compositor_pid" 2>/dev/null; then
-            echo "weston did not start" >&2
+        "$@" && return 0
+        if [ "$tries" = 600 ] || ! kill -0 "$pid" 2>/dev/null; then
+            echo "$name did not start" >&2
             exit 1
         fi
         sleep 0.05
     done
+}
+# A window manager owns the screen once it has set its supporting-window property.
+manages_the_screen() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+if [ -n "$wayland" ]; then
+    weston --backend=headless-backend.so --socket=wayland-session --idle-time=0 \
+           --width=1280 --height=1024 >/dev/null 2>&1 &
+    compositor_pid=$!
+    await weston "$compositor_pid" test -S "$XDG_RUNTIME_DIR/wayland-session"
     export WAYLAND_DISPLAY=wayland-session GDK_BACKEND=wayland
     unset DISPLAY
 fi
@@ -96,15 +108,7 @@ fi
 if [ -n "$manager" ]; then
     $manager >/dev/null 2>&1 &
     manager_pid=$!
-    # A manager owns the screen once it has set its supporting-window property.
-    for tries in $(seq 600); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        if [ "$tries" = 600 ] || ! kill -0 "$manager_pid" 2>/dev/null; then
-            echo "$manager did not take the screen" >&2
-            exit 1
-        fi
-        sleep 0.05
-    done
+    await "$manager" "$manager_pid" manages_the_screen
 fi
 
 "$@"
