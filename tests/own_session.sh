@@ -85,7 +85,8 @@ await() {
     for tries in $(seq 600); do
         "$@" && return 0
         if [ "$tries" = 600 ] || ! kill -0 "$pid" 2>/dev/null; then
-            echo "$name did not start" >&2
+            echo "$name did not start; it printed:" >&2
+            cat "$scratch/server.log" >&2
             exit 1
         fi
         sleep 0.05
@@ -98,16 +99,23 @@ manages_the_screen() {
 
 if [ -n "$wayland" ]; then
     weston --backend=headless-backend.so --socket=wayland-session --idle-time=0 \
-           --width=1280 --height=1024 >/dev/null 2>&1 &
+           --width=1280 --height=1024 >"$scratch/server.log" 2>&1 &
     compositor_pid=$!
     await weston "$compositor_pid" test -S "$XDG_RUNTIME_DIR/wayland-session"
     export WAYLAND_DISPLAY=wayland-session GDK_BACKEND=wayland
     unset DISPLAY
 fi
 
+# A manager that ends before it has taken the screen is started once more,
+# as a desktop session would; what it printed is shown if it fails again.
 if [ -n "$manager" ]; then
-    $manager >/dev/null 2>&1 &
-    manager_pid=$!
+    for attempt in 1 2; do
+        if [ -n "${manager_pid:-}" ]; then kill "$manager_pid" 2>/dev/null || true; fi
+        $manager >"$scratch/server.log" 2>&1 &
+        manager_pid=$!
+        [ "$attempt" = 2 ] && break
+        ( await "$manager" "$manager_pid" manages_the_screen ) 2>/dev/null && break
+    done
     await "$manager" "$manager_pid" manages_the_screen
 fi
 
