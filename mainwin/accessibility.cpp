@@ -2,14 +2,11 @@
 
 #include "mainwin/accessibility_platform.h"
 #include "mainwin/mainWin.h"
-#include "mainwin/readable_text.h"
 
-#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/statbmp.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 void MakeAccessible(mainWin& window)
@@ -25,21 +22,9 @@ void MakeAccessible(mainWin& window)
     NameForScreenReaders(*window.fromUnitCombo, wxGetTranslation("From unit"));
     NameForScreenReaders(*window.toUnitCombo, wxGetTranslation("To unit"));
 
-    // Labels and buttons draw their text on the window's own blue, which a
-    // dark theme's light text does not stand out from: there the text turns
-    // black, and elsewhere keeps the theme's colour.
-    const wxColour background = window.GetBackgroundColour();
     for ( wxWindow* child : window.GetChildren() )
     {
         if ( dynamic_cast<wxStaticBitmap*>(child) )
-        {
             MarkDecorative(*child);
-        }
-        else if ( (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child))
-                  && !child->GetLabel().empty()
-                  && ContrastRatio(ThemeTextColour(*child), background) < kReadableContrast )
-        {
-            child->SetForegroundColour(*wxBLACK);
-        }
     }
 }

@@ -1,13 +1,12 @@
-// What lets everyone use the window: the keyboard reaches every control,
-// screen readers hear a name for each one, and the text drawn on the
-// window's blue stays readable under any colour theme.
+// What lets everyone use the window: the keyboard reaches every control and
+// screen readers hear a name for each one. (Its text stays readable and
+// whole under any theme and text size through fit_to_desktop.h.)
 #ifndef MAINWIN_ACCESSIBILITY_H
 #define MAINWIN_ACCESSIBILITY_H
 
 class mainWin;
 
-// Called once the controls exist; the window looks the same under the
-// ordinary light themes.
+// Called once the controls exist; the window looks the same.
 void MakeAccessible(mainWin& window);
 
 #endif // MAINWIN_ACCESSIBILITY_H

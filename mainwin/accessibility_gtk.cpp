@@ -2,7 +2,6 @@
 // the toolkit has no accessibility interface of its own on GTK.
 #include "mainwin/accessibility_platform.h"
 
-#include <wx/colour.h>
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
@@ -48,17 +47,6 @@ void MarkDecorative(wxWindow& picture)
     // screen readers pass over them.
     atk_object_set_role(gtk_widget_get_accessible(picture.GetHandle()),
                         ATK_ROLE_REDUNDANT_OBJECT);
-}
-
-wxColour ThemeTextColour(wxWindow& control)
-{
-    // Read from the control's own style rather than through the toolkit,
-    // which builds a font and looks up the background colour besides.
-    GtkWidget* widget = control.GetHandle();
-    GdkRGBA colour;
-    gtk_style_context_get_color(gtk_widget_get_style_context(widget),
-                                gtk_widget_get_state_flags(widget), &colour);
-    return wxColour(colour);
 }
 
 int NativeHeight(wxWindow& control)

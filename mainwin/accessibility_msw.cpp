@@ -105,12 +105,6 @@ void MarkDecorative(wxWindow& picture)
     picture.SetAccessible(new DecorativeAccessible(&picture));
 }
 
-wxColour ThemeTextColour(wxWindow& control)
-{
-    // The colour scheme's window or button text.
-    return control.GetForegroundColour();
-}
-
 int NativeHeight(wxWindow& control)
 {
     // The toolkit asks Windows itself, with the control's font.

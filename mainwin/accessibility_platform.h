@@ -4,7 +4,6 @@
 #ifndef MAINWIN_ACCESSIBILITY_PLATFORM_H
 #define MAINWIN_ACCESSIBILITY_PLATFORM_H
 
-class wxColour;
 class wxFrame;
 class wxString;
 class wxWindow;
@@ -18,9 +17,6 @@ void NameForScreenReaders(wxWindow& control, const wxString& name);
 
 // A picture that says nothing a screen reader should read.
 void MarkDecorative(wxWindow& picture);
-
-// The colour the current theme draws the control's text in.
-wxColour ThemeTextColour(wxWindow& control);
 
 // The height the windowing system itself asks for the control.
 int NativeHeight(wxWindow& control);

@@ -1,6 +1,6 @@
 #include "mainwin/mainWin.h"
 
-#include "mainwin/room_for_text.h"
+#include "mainwin/fit_to_desktop.h"
 
 #include <wx/icon.h>
 
@@ -31,7 +31,7 @@ bool mainWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
     CreateControls();
     SetIcon(GetIconResource("VLicon.ico"));
     // Once the unit lists are filled, which widens them with larger text.
-    MakeRoomForText(*this);
+    FitToDesktop(*this);
     Centre(wxBOTH);
     return true;
 }

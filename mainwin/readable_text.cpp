@@ -1,6 +1,8 @@
 #include "mainwin/readable_text.h"
 
+#include <wx/button.h>
 #include <wx/colour.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,4 +38,25 @@ double ContrastRatio(const wxColour& text, const wxColour& background)
     const double lBackground = Luminance(background.Red(), background.Green(),
                                          background.Blue());
     return (std::max(lText, lBackground) + 0.05) / (std::min(lText, lBackground) + 0.05);
+}
+
+void KeepTextReadable(wxWindow& window)
+{
+    // The theme's colours for such controls, read from controls of their
+    // own: the window's own may have been given black.
+    const wxColour background = window.GetBackgroundColour();
+    const bool unreadableButton =
+        ContrastRatio(wxButton::GetClassDefaultAttributes().colFg, background) < kReadableContrast;
+    const bool unreadableLabel =
+        ContrastRatio(wxStaticText::GetClassDefaultAttributes().colFg, background) < kReadableContrast;
+    for ( wxWindow* child : window.GetChildren() )
+    {
+        const bool button = dynamic_cast<wxButton*>(child) != NULL;
+        if ( !(button || dynamic_cast<wxStaticText*>(child)) || child->GetLabel().empty() )
+            continue;
+        const bool unreadable = button ? unreadableButton : unreadableLabel;
+        // Setting a colour restyles the control, so only a change is made.
+        if ( unreadable != child->UseForegroundColour() )
+            child->SetForegroundColour(unreadable ? *wxBLACK : wxNullColour);
+    }
 }

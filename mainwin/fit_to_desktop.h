@@ -1,0 +1,19 @@
+// The window as the user's desktop needs it: room for their text, which can
+// be larger than the window's fixed sizes were chosen for (GNOME's Large
+// Text, Windows' Text size); text colours that read well on the window's
+// blue under any theme; and every row whole inside whatever frame the window
+// manager puts around it. One fit does all three, at start, when the frame
+// becomes known, and whenever the text size, the theme or the screen's scale
+// changes while the window is open.
+#ifndef MAINWIN_FIT_TO_DESKTOP_H
+#define MAINWIN_FIT_TO_DESKTOP_H
+
+class wxFrame;
+
+// Called once the controls are laid out in the frame's sizer and filled,
+// with the frame at its given size: where the text fits the given sizes and
+// the theme's colours read well, nothing changes. The window is fitted again
+// when the window manager's frame becomes known and at each change.
+void FitToDesktop(wxFrame& window);
+
+#endif // MAINWIN_FIT_TO_DESKTOP_H
