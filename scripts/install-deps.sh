@@ -10,11 +10,13 @@ set -euo pipefail
 build=(cmake make g++ pkgconf libwxgtk3.2-dev libgtk-3-dev)
 # The tests also get the D-Bus pieces that a desktop machine has (dbus-x11,
 # gvfs, the desktop portal), which GTK starts when it finds them: the tests
-# must keep to sessions of their own where they are.
+# must keep to sessions of their own where they are. xsettingsd serves
+# settings changed while a window is open, as a desktop does.
 test=("${build[@]}" libgtest-dev libx11-dev xvfb xauth locales
       desktop-file-utils appstream dpkg-dev file lintian man-db
       python3-pyatspi at-spi2-core dbus-daemon xdotool openbox metacity weston x11-utils
-      valgrind clang libclang-rt-14-dev dbus-x11 gvfs xdg-desktop-portal-gtk)
+      valgrind clang libclang-rt-14-dev dbus-x11 gvfs xdg-desktop-portal-gtk
+      xsettingsd gnome-themes-extra)
 foreign_architectures=()
 install_options=()
 case "${1:-build}" in

@@ -6,6 +6,7 @@
 #define TESTS_ACCESSIBILITY_PROBE_H
 
 #include <wx/colour.h>
+#include <wx/image.h>
 #include <wx/string.h>
 
 #include <vector>
@@ -40,5 +41,8 @@ bool IsDecorative(wxWindow& picture);
 
 // The colour the control's text is drawn in.
 wxColour DrawnTextColour(wxWindow& control);
+
+// The window's pixels as they are on the screen now.
+wxImage ScreenPixels(wxWindow& window);
 
 #endif // TESTS_ACCESSIBILITY_PROBE_H

@@ -2,7 +2,9 @@
 
 #include <wx/window.h>
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <X11/Xutil.h>
 
 namespace
 {
@@ -100,4 +102,28 @@ wxColour DrawnTextColour(wxWindow& control)
     gtk_style_context_get_color(gtk_widget_get_style_context(widget),
                                 gtk_widget_get_state_flags(widget), &colour);
     return wxColour(colour);
+}
+
+wxImage ScreenPixels(wxWindow& window)
+{
+    // Read from the X server itself: the toolkit's screen context can give
+    // what GDK last read rather than what is there now.
+    const wxRect rect = window.GetScreenRect();
+    Display* display = gdk_x11_get_default_xdisplay();
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y,
+                             rect.width, rect.height, AllPlanes, ZPixmap);
+    wxImage image(rect.width, rect.height);
+    if ( !shot )
+        return image;
+    for ( int y = 0; y < rect.height; ++y )
+    {
+        for ( int x = 0; x < rect.width; ++x )
+        {
+            const unsigned long pixel = XGetPixel(shot, x, y);
+            image.SetRGB(x, y, (pixel & shot->red_mask) >> 16, (pixel & shot->green_mask) >> 8,
+                         pixel & shot->blue_mask);
+        }
+    }
+    XDestroyImage(shot);
+    return image;
 }

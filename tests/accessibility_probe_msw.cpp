@@ -1,6 +1,8 @@
 #include "tests/accessibility_probe.h"
 #include "tests/msaa_object.h"
 
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/window.h>
 
 const void* FocusedPart(wxWindow&)
@@ -55,4 +57,16 @@ wxColour DrawnTextColour(wxWindow& control)
 {
     // Static texts and the owner-drawn coloured buttons draw with it.
     return control.GetForegroundColour();
+}
+
+wxImage ScreenPixels(wxWindow& window)
+{
+    const wxRect rect = window.GetScreenRect();
+    wxBitmap bitmap(rect.GetSize());
+    {
+        wxMemoryDC memory(bitmap);
+        wxScreenDC screen;
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    return bitmap.ConvertToImage();
 }

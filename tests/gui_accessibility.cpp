@@ -3,15 +3,13 @@
 #include "tests/gui_support.h"
 
 #include "tests/accessibility_probe.h"
+#include "tests/window_checks.h"
 
 #include "mainwin/readable_text.h"
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/statbmp.h>
 #include <wx/uiaction.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace
@@ -23,24 +21,6 @@ const std::vector<int> kTabOrder =
     ID_CATEGORY_CHOICE, ID_FROM_VALUE_TEXT, ID_TO_VALUE_TEXT,
     ID_FROM_UNIT_COMBO, ID_TO_UNIT_COMBO, ID_CONVERT_BUTTON, ID_CLOSE_BUTTON
 };
-
-// The window's pixels as they are on the screen.
-wxImage ScreenPixels(wxWindow& window)
-{
-    const wxRect rect = window.GetScreenRect();
-    wxBitmap bitmap(rect.GetSize());
-    {
-        wxMemoryDC memory(bitmap);
-        wxScreenDC screen;
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    return bitmap.ConvertToImage();
-}
-
-int Distance(const wxColour& a, unsigned char red, unsigned char green, unsigned char blue)
-{
-    return std::abs(a.Red() - red) + std::abs(a.Green() - green) + std::abs(a.Blue() - blue);
-}
 
 } // namespace
 
@@ -221,19 +201,6 @@ TEST_F(AccessibleNames, LogoIsPassedOverAndNothingVisibleChanged)
 // under dark and high-contrast themes (see tests/CMakeLists.txt).
 class ReadableText : public ConverterWindow
 {
-protected:
-    // The labels and buttons, whose text is drawn straight on the blue.
-    std::vector<wxWindow*> TextOnTheBlue() const
-    {
-        std::vector<wxWindow*> windows;
-        for ( wxWindow* child : frame->GetChildren() )
-        {
-            if ( (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child))
-                 && !child->GetLabel().empty() )
-                windows.push_back(child);
-        }
-        return windows;
-    }
 };
 
 TEST_F(ReadableText, ContrastRatioAgreesWithMeasuredPairs)
@@ -265,33 +232,5 @@ TEST_F(ReadableText, LabelsAndButtonsReadWellOnTheBlue)
     frame->Raise();
     SettleUntil([this] { return frame->IsActive(); });
     Settle(300);
-    for ( wxWindow* window : TextOnTheBlue() )
-    {
-        SCOPED_TRACE(window->GetLabel().utf8_string());
-        const wxColour text = DrawnTextColour(*window);
-        EXPECT_GE(ContrastRatio(text, blue), kReadableContrast)
-            << text.GetAsString(wxC2S_HTML_SYNTAX);
-
-        // The theme's own colour stays wherever it reads well.
-        const wxColour theme = (dynamic_cast<wxButton*>(window)
-                                    ? wxButton::GetClassDefaultAttributes()
-                                    : wxStaticText::GetClassDefaultAttributes()).colFg;
-        EXPECT_EQ(window->UseForegroundColour(), ContrastRatio(theme, blue) < kReadableContrast)
-            << "theme colour " << theme.GetAsString(wxC2S_HTML_SYNTAX);
-
-        // And the text on the screen is drawn in that colour.
-        const wxImage pixels = ScreenPixels(*window);
-        int drawn = 0;
-        for ( int y = 0; y < pixels.GetHeight(); ++y )
-        {
-            for ( int x = 0; x < pixels.GetWidth(); ++x )
-            {
-                if ( Distance(text, pixels.GetRed(x, y), pixels.GetGreen(x, y),
-                              pixels.GetBlue(x, y)) <= 48 )
-                    ++drawn;
-            }
-        }
-        EXPECT_GE(drawn, 5) << "no pixel of the text colour "
-                            << text.GetAsString(wxC2S_HTML_SYNTAX) << " on the screen";
-    }
+    ExpectTextReadableOnTheBlue(frame);
 }

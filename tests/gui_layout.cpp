@@ -1,5 +1,6 @@
 // The controls as built: what each one is and how the rows share the width.
 #include "tests/gui_support.h"
+#include "tests/window_checks.h"
 
 #include <wx/display.h>
 #include <wx/sizer.h>
@@ -53,56 +54,6 @@ const std::vector<std::vector<ExpectedItem>> kRows =
 const long kChosenStyleBits = wxCB_DROPDOWN | wxCB_READONLY | wxCB_SORT | wxTE_READONLY
                               | wxTE_MULTILINE | wxTE_PASSWORD | wxBORDER_MASK;
 
-std::vector<wxSizerItem*> Items(wxSizer* sizer)
-{
-    std::vector<wxSizerItem*> items;
-    for ( wxSizerItemList::compatibility_iterator node = sizer->GetChildren().GetFirst();
-          node; node = node->GetNext() )
-        items.push_back(node->GetData());
-    return items;
-}
-
-std::vector<std::vector<wxWindow*>> RowWindows(wxWindow* frame)
-{
-    std::vector<std::vector<wxWindow*>> rows;
-    for ( wxSizerItem* row : Items(frame->GetSizer()) )
-    {
-        rows.emplace_back();
-        for ( wxSizerItem* item : Items(row->GetSizer()) )
-            rows.back().push_back(item->GetWindow());
-    }
-    return rows;
-}
-
-// Inside the window, each label whole within its control (a button's with
-// the room from its border that "Convert" has at the ordinary text size),
-// each field as tall as its text, the logo at its size.
-void ExpectEveryControlAndItsTextWhole(wxWindow* frame)
-{
-    const wxRect client(frame->GetClientSize());
-    for ( const auto& row : RowWindows(frame) )
-    {
-        for ( wxWindow* window : row )
-        {
-            const wxString name = window->GetName() + " \"" + window->GetLabel() + "\"";
-            EXPECT_TRUE(client.Contains(window->GetRect())) << name.utf8_string();
-            if ( !window->GetLabel().empty() )
-            {
-                const int clearance = dynamic_cast<wxButton*>(window) ? 2 * window->FromDIP(2) : 0;
-                EXPECT_LE(window->GetTextExtent(window->GetLabel()).x + clearance,
-                          window->GetClientSize().x)
-                    << name.utf8_string();
-            }
-            if ( dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxComboBox*>(window)
-                 || dynamic_cast<wxChoice*>(window) )
-            {
-                EXPECT_GE(window->GetSize().y, window->GetCharHeight()) << name.utf8_string();
-            }
-        }
-    }
-    EXPECT_EQ(RowWindows(frame)[3][0]->GetSize(), frame->FromDIP(wxSize(121, 48)));
-}
-
 } // namespace
 
 class Layout : public ConverterWindow
@@ -117,7 +68,7 @@ TEST_F(Layout, FourRowsOfControlsAsListed)
     ASSERT_NE(column, nullptr);
     ASSERT_EQ(dynamic_cast<wxBoxSizer*>(column)->GetOrientation(), wxVERTICAL);
 
-    const std::vector<wxSizerItem*> rows = Items(column);
+    const std::vector<wxSizerItem*> rows = SizerItems(column);
     ASSERT_EQ(rows.size(), kRows.size());
     std::vector<wxWindow*> placed;
     for ( size_t r = 0; r < rows.size(); ++r )
@@ -129,7 +80,7 @@ TEST_F(Layout, FourRowsOfControlsAsListed)
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->GetOrientation(), wxHORIZONTAL);
 
-        const std::vector<wxSizerItem*> items = Items(row);
+        const std::vector<wxSizerItem*> items = SizerItems(row);
         ASSERT_EQ(items.size(), kRows[r].size()) << "row " << r + 1;
         for ( size_t i = 0; i < items.size(); ++i )
         {

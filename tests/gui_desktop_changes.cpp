@@ -1,0 +1,116 @@
+// The window follows the desktop while it is open: a new text size or theme
+// does at once what it does at start, and undone, gives back the window as
+// it was, pixel for pixel. Runs in a session of its own, whose settings it
+// changes (see tests/CMakeLists.txt).
+#include "tests/gui_support.h"
+
+#include "tests/accessibility_probe.h"
+#include "tests/desktop_settings.h"
+#include "tests/window_checks.h"
+
+#include <memory>
+
+class DesktopChanges : public ConverterWindow
+{
+protected:
+    void SetUp() override
+    {
+        // The window opens on a desktop that serves its settings, alone on
+        // the screen, which the checks read.
+        desktop.reset(new DesktopSettings);
+        othersHidden.reset(new OwnWindowsHidden);
+        ConverterWindow::SetUp();
+        Raise();
+        // What the user typed and its result stay through every change.
+        FromValue()->ChangeValue("2.5");
+        Press(ID_CONVERT_BUTTON);
+        Settle(300);
+        given = frame->GetClientSize();
+        opening = ClientPixels();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(FromValue()->GetValue(), "2.5");
+        EXPECT_EQ(ToValue()->GetValue(), "4630.000000");
+        ConverterWindow::TearDown();
+        othersHidden.reset();
+        desktop.reset();
+    }
+
+    void Raise()
+    {
+        frame->Raise();
+        SettleUntil([this] { return frame->IsActive(); });
+        Settle(300);
+    }
+
+    wxImage ClientPixels()
+    {
+        const wxRect inside(frame->GetClientAreaOrigin() + frame->GetScreenPosition(),
+                            frame->GetClientSize());
+        return ScreenPixels(*frame).GetSubImage(
+            wxRect(inside.GetPosition() - frame->GetScreenPosition(), inside.GetSize()));
+    }
+
+    // Until the window has taken the change in, as far as it shows.
+    void AwaitFit(const std::function<bool()>& fitted)
+    {
+        EXPECT_TRUE(SettleUntil(fitted)) << "the window did not follow the change";
+        // The last frames of the theme's transitions.
+        Settle(500);
+    }
+
+    void ExpectAsItOpened()
+    {
+        EXPECT_EQ(frame->GetClientSize(), given);
+        EXPECT_EQ(Button(ID_CONVERT_BUTTON)->GetSize().x, frame->FromDIP(55));
+        EXPECT_EQ(Button(ID_CLOSE_BUTTON)->GetSize().x, frame->FromDIP(47));
+        const wxImage now = ClientPixels();
+        ASSERT_EQ(now.GetSize(), opening.GetSize());
+        int differing = 0;
+        for ( int y = 0; y < now.GetHeight(); ++y )
+        {
+            for ( int x = 0; x < now.GetWidth(); ++x )
+            {
+                if ( now.GetRed(x, y) != opening.GetRed(x, y)
+                     || now.GetGreen(x, y) != opening.GetGreen(x, y)
+                     || now.GetBlue(x, y) != opening.GetBlue(x, y) )
+                    ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "pixels differ from the window as it opened";
+    }
+
+    std::unique_ptr<DesktopSettings> desktop;
+    std::unique_ptr<OwnWindowsHidden> othersHidden;
+    wxSize given;
+    wxImage opening;
+};
+
+TEST_F(DesktopChanges, TextSizeIsFollowedBothWays)
+{
+    desktop->SetTextScale(2);
+    AwaitFit([this] { return CutParts(frame).empty() && frame->GetClientSize() != given; });
+    ExpectEveryControlAndItsTextWhole(frame);
+    EXPECT_GT(frame->GetClientSize().x, given.x);
+    ExpectTextReadableOnTheBlue(frame);
+
+    desktop->SetTextScale(1);
+    AwaitFit([this] { return frame->GetClientSize() == given; });
+    ExpectEveryControlAndItsTextWhole(frame);
+    ExpectAsItOpened();
+}
+
+TEST_F(DesktopChanges, ThemeIsFollowedBothWays)
+{
+    for ( Theme theme : { Theme::HighContrastDark, Theme::Dark, Theme::Ordinary } )
+    {
+        SCOPED_TRACE(static_cast<int>(theme));
+        desktop->SetTheme(theme);
+        AwaitFit([this] { return TextColoursFollowTheTheme(frame); });
+        ExpectEveryControlAndItsTextWhole(frame);
+        ExpectTextReadableOnTheBlue(frame);
+    }
+    ExpectAsItOpened();
+}

@@ -1,0 +1,39 @@
+// Checks of what the user sees of a converter window, shared by the suites
+// that open it at start and those that change the desktop under it.
+#ifndef TESTS_WINDOW_CHECKS_H
+#define TESTS_WINDOW_CHECKS_H
+
+#include <wx/string.h>
+
+#include <vector>
+
+class wxSizer;
+class wxSizerItem;
+class wxWindow;
+
+std::vector<wxSizerItem*> SizerItems(wxSizer* sizer);
+
+// The frame's controls, row by row, in creation order.
+std::vector<std::vector<wxWindow*>> RowWindows(wxWindow* frame);
+
+// What is cut of the window: each control outside it, each label not whole
+// within its control (a button's with the room from its border that
+// "Convert" has at the ordinary text size), each field less tall than its
+// text, the logo not at its size. Empty when everything shows whole.
+std::vector<wxString> CutParts(wxWindow* frame);
+
+void ExpectEveryControlAndItsTextWhole(wxWindow* frame);
+
+// The labels and buttons, whose text is drawn straight on the blue.
+std::vector<wxWindow*> TextOnTheBlue(wxWindow* frame);
+
+// Whether each of them has the colour chosen for the theme now in use:
+// black where the theme's own does not read well on the blue, the theme's
+// own elsewhere.
+bool TextColoursFollowTheTheme(wxWindow* frame);
+
+// Their text is drawn, on the screen, in a colour of 4.5:1 or more on the
+// blue, and the theme's own colour stays wherever it reads well.
+void ExpectTextReadableOnTheBlue(wxWindow* frame);
+
+#endif // TESTS_WINDOW_CHECKS_H
