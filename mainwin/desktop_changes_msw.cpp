@@ -1,9 +1,10 @@
 // Windows tells a top-level window of a new text size with WM_SETTINGCHANGE
 // (SPI_SETNONCLIENTMETRICS), of new colours with WM_SYSCOLORCHANGE and of a
 // new scale with WM_DPICHANGED. The toolkit passes the colours and the scale
-// on as events, and rescales the controls' fonts itself; but it keeps the
-// message font it read at start, so a new text size is read here and given
-// to the controls.
+// on as events, and rescales the controls' fonts itself; but it neither
+// passes the settings message on nor reads the message font again after
+// start, so the frame's messages are watched here and the controls given
+// the new font.
 #include "mainwin/desktop_changes.h"
 
 #include <wx/font.h>
@@ -11,46 +12,68 @@
 #include <wx/frame.h>
 
 #include <windows.h>
+#include <commctrl.h>
+
+#include <cstring>
+#include <vector>
 
 namespace
 {
 
 wxDEFINE_EVENT(EVT_TEXT_SIZE_CHANGED, wxCommandEvent);
 
-bool OnSettingChange(wxWindowMSW* window, WXUINT, WXWPARAM wParam, WXLPARAM)
+const UINT_PTR kWatchId = 1;
+
+LRESULT CALLBACK WatchFrame(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                            UINT_PTR, DWORD_PTR frame)
 {
-    if ( wParam == SPI_SETNONCLIENTMETRICS && window->IsTopLevel() )
-        window->GetEventHandler()->QueueEvent(new wxCommandEvent(EVT_TEXT_SIZE_CHANGED));
-    // Windows' own handling goes on.
-    return false;
+    if ( message == WM_SETTINGCHANGE && wParam == SPI_SETNONCLIENTMETRICS )
+    {
+        reinterpret_cast<wxFrame*>(frame)->GetEventHandler()->QueueEvent(
+            new wxCommandEvent(EVT_TEXT_SIZE_CHANGED));
+    }
+    else if ( message == WM_NCDESTROY )
+    {
+        ::RemoveWindowSubclass(hwnd, WatchFrame, kWatchId);
+    }
+    return ::DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 // The font of message boxes, which the toolkit gives its controls.
-wxFont MessageFont(const wxWindow& window)
+LOGFONT MessageFont()
 {
     NONCLIENTMETRICS metrics = {};
     metrics.cbSize = sizeof(metrics);
     ::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    return wxFont(wxNativeFontInfo(metrics.lfMessageFont, &window));
+    return metrics.lfMessageFont;
+}
+
+bool operator==(const LOGFONT& a, const LOGFONT& b)
+{
+    return std::memcmp(&a, &b, sizeof(LOGFONT)) == 0;
 }
 
 } // namespace
 
 void WatchDesktopChanges(wxFrame& window, std::function<void()> changed)
 {
-    // One handler serves every window, for as long as the program runs.
-    static bool registered = false;
-    if ( !registered )
-        registered = wxWindow::MSWRegisterMessageHandler(WM_SETTINGCHANGE, OnSettingChange);
+    ::SetWindowSubclass(static_cast<HWND>(window.GetHWND()), WatchFrame, kWatchId,
+                        reinterpret_cast<DWORD_PTR>(&window));
 
-    window.Bind(EVT_TEXT_SIZE_CHANGED, [&window, changed](wxCommandEvent&)
+    // Back at the font the window opened with, the controls get the very
+    // fonts the toolkit gave them, and look as they did.
+    const LOGFONT opening = MessageFont();
+    std::vector<wxFont> openingFonts;
+    for ( wxWindow* control : window.GetChildren() )
+        openingFonts.push_back(control->GetFont());
+
+    window.Bind(EVT_TEXT_SIZE_CHANGED, [&window, changed, opening, openingFonts](wxCommandEvent&)
     {
-        const wxFont font = MessageFont(window);
+        const LOGFONT now = MessageFont();
+        const wxFont font(wxNativeFontInfo(now, &window));
+        size_t i = 0;
         for ( wxWindow* control : window.GetChildren() )
-        {
-            if ( control->GetFont() != font )
-                control->SetFont(font);
-        }
+            control->SetFont(now == opening ? openingFonts[i++] : font);
         changed();
     });
     // After the toolkit's own handling, which repaints in the new colours

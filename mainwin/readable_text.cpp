@@ -55,8 +55,12 @@ void KeepTextReadable(wxWindow& window)
         if ( !(button || dynamic_cast<wxStaticText*>(child)) || child->GetLabel().empty() )
             continue;
         const bool unreadable = button ? unreadableButton : unreadableLabel;
-        // Setting a colour restyles the control, so only a change is made.
+        // Setting a colour restyles the control, so only a change is made;
+        // on Windows the control shows it once repainted.
         if ( unreadable != child->UseForegroundColour() )
+        {
             child->SetForegroundColour(unreadable ? *wxBLACK : wxNullColour);
+            child->Refresh();
+        }
     }
 }

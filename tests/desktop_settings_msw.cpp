@@ -27,10 +27,12 @@ NONCLIENTMETRICS Metrics()
     return metrics;
 }
 
+// Saved in the user's profile and told to every window, as the Text size
+// setting does: Windows tells of it only with the profile updated.
 void SetMetrics(NONCLIENTMETRICS metrics)
 {
     EXPECT_TRUE(::SystemParametersInfo(SPI_SETNONCLIENTMETRICS, sizeof(metrics), &metrics,
-                                       SPIF_SENDCHANGE));
+                                       SPIF_UPDATEINIFILE | SPIF_SENDCHANGE));
 }
 
 void SetColours(const std::vector<COLORREF>& colours)
