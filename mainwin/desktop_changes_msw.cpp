@@ -15,6 +15,7 @@
 #include <commctrl.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace
@@ -63,17 +64,18 @@ void WatchDesktopChanges(wxFrame& window, std::function<void()> changed)
     // Back at the font the window opened with, the controls get the very
     // fonts the toolkit gave them, and look as they did.
     const LOGFONT opening = MessageFont();
-    std::vector<wxFont> openingFonts;
+    std::vector<std::pair<wxWindow*, wxFont>> openingFonts;
     for ( wxWindow* control : window.GetChildren() )
-        openingFonts.push_back(control->GetFont());
+        openingFonts.emplace_back(control, control->GetFont());
 
-    window.Bind(EVT_TEXT_SIZE_CHANGED, [&window, changed, opening, openingFonts](wxCommandEvent&)
+    window.Bind(EVT_TEXT_SIZE_CHANGED, [changed, opening, openingFonts](wxCommandEvent&)
     {
         const LOGFONT now = MessageFont();
-        const wxFont font(wxNativeFontInfo(now, &window));
-        size_t i = 0;
-        for ( wxWindow* control : window.GetChildren() )
-            control->SetFont(now == opening ? openingFonts[i++] : font);
+        // The system's font is for the system's scale, that of the screen;
+        // the toolkit scales it to each control's.
+        const wxFont font(wxNativeFontInfo(now, NULL));
+        for ( const auto& control : openingFonts )
+            control.first->SetFont(now == opening ? control.second : font);
         changed();
     });
     // After the toolkit's own handling, which repaints in the new colours

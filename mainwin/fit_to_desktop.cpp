@@ -92,16 +92,17 @@ public:
         for ( const GivenControl& given : m_controls )
             FitControl(given);
 
-        wxSize inside = m_window.FromDIP(m_outer) - Frame();
-        inside.IncTo(m_window.GetSizer()->ComputeFittingClientSize(&m_window));
-        // A window the user has made larger keeps its size, and a maximized
-        // one its place, the rows laid out in it anew.
-        if ( m_window.GetClientSize() != m_fitted && m_fitted != wxDefaultSize )
-            inside.IncTo(m_window.GetClientSize());
-        if ( inside != m_window.GetClientSize() && !m_window.IsMaximized()
-             && !m_window.IsFullScreen() )
+        wxSize fitting = m_window.FromDIP(m_outer) - Frame();
+        fitting.IncTo(m_window.GetSizer()->ComputeFittingClientSize(&m_window));
+        // A window the user has sized otherwise keeps what it can of their
+        // size, and a maximized one its place, the rows laid out in it anew.
+        const wxSize current = m_window.GetClientSize();
+        wxSize inside = fitting;
+        if ( m_fitted != wxDefaultSize && current != m_fitted )
+            inside.IncTo(current);
+        if ( inside != current && !m_window.IsMaximized() && !m_window.IsFullScreen() )
             m_window.SetClientSize(inside);
-        m_fitted = inside;
+        m_fitted = fitting;
     }
 
     // Again, with the toolkit's measures of the controls taken anew: the
@@ -171,6 +172,8 @@ private:
     const wxSize m_outer;
     wxSize m_frame;
     std::vector<GivenControl> m_controls;
+    // The inside the window was last fitted to; one of another size has
+    // been sized by the user.
     wxSize m_fitted = wxDefaultSize;
     bool m_opening = false;
     bool m_framePending = false;

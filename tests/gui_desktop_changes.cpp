@@ -136,3 +136,22 @@ TEST_F(DesktopChanges, ThemeIsFollowedBothWays)
     }
     ExpectAsItOpened();
 }
+
+// The window goes back to its given size only where the program sized it.
+TEST_F(DesktopChanges, AWindowTheUserMadeLargerKeepsItsSize)
+{
+    const wxSize larger = given + wxSize(200, 100);
+    frame->SetClientSize(larger);
+    SettleUntil([&] { return frame->GetClientSize() == larger; });
+    Settle();
+    wxButton* convert = Button(ID_CONVERT_BUTTON);
+
+    desktop->SetTextScale(2);
+    AwaitFit([&] { return convert->GetSize().x > frame->FromDIP(55) && CutParts(frame).empty(); });
+    EXPECT_EQ(frame->GetClientSize(), larger);
+
+    desktop->SetTextScale(1);
+    AwaitFit([&] { return convert->GetSize().x == frame->FromDIP(55); });
+    EXPECT_EQ(frame->GetClientSize(), larger);
+    ExpectEveryControlAndItsTextWhole(frame);
+}
