@@ -14,10 +14,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <cstring>
-#include <utility>
-#include <vector>
-
 namespace
 {
 
@@ -49,11 +45,6 @@ LOGFONT MessageFont()
     return metrics.lfMessageFont;
 }
 
-bool operator==(const LOGFONT& a, const LOGFONT& b)
-{
-    return std::memcmp(&a, &b, sizeof(LOGFONT)) == 0;
-}
-
 } // namespace
 
 void WatchDesktopChanges(wxFrame& window, std::function<void()> changed)
@@ -61,21 +52,16 @@ void WatchDesktopChanges(wxFrame& window, std::function<void()> changed)
     ::SetWindowSubclass(static_cast<HWND>(window.GetHWND()), WatchFrame, kWatchId,
                         reinterpret_cast<DWORD_PTR>(&window));
 
-    // Back at the font the window opened with, the controls get the very
-    // fonts the toolkit gave them, and look as they did.
-    const LOGFONT opening = MessageFont();
-    std::vector<std::pair<wxWindow*, wxFont>> openingFonts;
-    for ( wxWindow* control : window.GetChildren() )
-        openingFonts.emplace_back(control, control->GetFont());
-
-    window.Bind(EVT_TEXT_SIZE_CHANGED, [changed, opening, openingFonts](wxCommandEvent&)
+    window.Bind(EVT_TEXT_SIZE_CHANGED, [&window, changed](wxCommandEvent&)
     {
-        const LOGFONT now = MessageFont();
         // The system's font is for the system's scale, that of the screen;
         // the toolkit scales it to each control's.
-        const wxFont font(wxNativeFontInfo(now, NULL));
-        for ( const auto& control : openingFonts )
-            control.first->SetFont(now == opening ? control.second : font);
+        const wxFont font(wxNativeFontInfo(MessageFont(), NULL));
+        for ( wxWindow* control : window.GetChildren() )
+        {
+            if ( control->GetFont() != font )
+                control->SetFont(font);
+        }
         changed();
     });
     // After the toolkit's own handling, which repaints in the new colours
