@@ -159,8 +159,10 @@ private:
             m_framePending = true;
             return;
         }
-        // The inside the frame left is the window's, not the user's.
-        m_fitted = m_window.GetClientSize();
+        // The inside that framing the opening window left is the program's,
+        // not the user's.
+        if ( m_opening )
+            m_fitted = m_window.GetClientSize();
         Fit();
         // The rows take their new sizes even where the inside stays as it was.
         m_window.Layout();

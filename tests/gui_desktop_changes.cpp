@@ -140,10 +140,12 @@ TEST_F(DesktopChanges, ThemeIsFollowedBothWays)
 // The window goes back to its given size only where the program sized it.
 TEST_F(DesktopChanges, AWindowTheUserMadeLargerKeepsItsSize)
 {
-    const wxSize larger = given + wxSize(200, 100);
-    frame->SetClientSize(larger);
-    SettleUntil([&] { return frame->GetClientSize() == larger; });
+    frame->SetClientSize(given + wxSize(200, 100));
+    SettleUntil([&] { return frame->GetClientSize().x > given.x + 100; });
     Settle();
+    // As the window manager let it be.
+    const wxSize larger = frame->GetClientSize();
+    ASSERT_GT(larger.y, given.y + 50);
     wxButton* convert = Button(ID_CONVERT_BUTTON);
 
     desktop->SetTextScale(2);
