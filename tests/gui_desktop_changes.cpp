@@ -54,6 +54,25 @@ protected:
         return ScreenPixels(*frame).GetSubImage(wxRect(inside, frame->GetClientSize()));
     }
 
+    int DifferingPixels()
+    {
+        const wxImage now = ClientPixels();
+        if ( now.GetSize() != opening.GetSize() )
+            return now.GetWidth() * now.GetHeight();
+        int differing = 0;
+        for ( int y = 0; y < now.GetHeight(); ++y )
+        {
+            for ( int x = 0; x < now.GetWidth(); ++x )
+            {
+                if ( now.GetRed(x, y) != opening.GetRed(x, y)
+                     || now.GetGreen(x, y) != opening.GetGreen(x, y)
+                     || now.GetBlue(x, y) != opening.GetBlue(x, y) )
+                    ++differing;
+            }
+        }
+        return differing;
+    }
+
     // Where each control is, in what font and whether its colour is set.
     std::vector<wxString> Controls() const
     {
@@ -84,22 +103,12 @@ protected:
         EXPECT_EQ(Button(ID_CLOSE_BUTTON)->GetSize().x, frame->FromDIP(47));
         EXPECT_EQ(Controls(), openingControls);
 #ifdef __WXGTK__
-        // Read from the X server; Wine's screen is read back unreliably, so
-        // on Windows the controls' places, fonts and colours stand for it.
-        const wxImage now = ClientPixels();
-        ASSERT_EQ(now.GetSize(), opening.GetSize());
-        int differing = 0;
-        for ( int y = 0; y < now.GetHeight(); ++y )
-        {
-            for ( int x = 0; x < now.GetWidth(); ++x )
-            {
-                if ( now.GetRed(x, y) != opening.GetRed(x, y)
-                     || now.GetGreen(x, y) != opening.GetGreen(x, y)
-                     || now.GetBlue(x, y) != opening.GetBlue(x, y) )
-                    ++differing;
-            }
-        }
-        EXPECT_EQ(differing, 0) << "pixels differ from the window as it opened";
+        // Read from the X server, once the window manager has placed the
+        // window and it has been repainted; Wine's screen is read back
+        // unreliably, so on Windows the controls' places, fonts and colours
+        // stand for it.
+        SettleUntil([this] { return DifferingPixels() == 0; }, 10000);
+        EXPECT_EQ(DifferingPixels(), 0) << "pixels differ from the window as it opened";
 #endif
     }
 
