@@ -66,14 +66,11 @@ void WatchDesktopChanges(wxFrame& window, std::function<void()> changed)
     });
     // After the toolkit's own handling, which repaints in the new colours
     // and rescales the window.
-    window.Bind(wxEVT_SYS_COLOUR_CHANGED, [&window, changed](wxSysColourChangedEvent& event)
+    const auto afterToolkit = [&window, changed](wxEvent& event)
     {
         event.Skip();
         window.CallAfter(changed);
-    });
-    window.Bind(wxEVT_DPI_CHANGED, [&window, changed](wxDPIChangedEvent& event)
-    {
-        event.Skip();
-        window.CallAfter(changed);
-    });
+    };
+    window.Bind(wxEVT_SYS_COLOUR_CHANGED, afterToolkit);
+    window.Bind(wxEVT_DPI_CHANGED, afterToolkit);
 }

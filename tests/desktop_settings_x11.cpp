@@ -25,11 +25,21 @@ struct DesktopSettings::State
     int scale = 1;
     wxString theme = "Adwaita";
 
+    // In 1024ths of a dot per inch, 96 at the ordinary text size.
+    int Dpi() const { return 96 * 1024 * scale; }
+
     void Write() const
     {
         wxFFile settings(file, "w");
-        settings.Write(wxString::Format("Net/ThemeName \"%s\"\nXft/DPI %d\n", theme,
-                                        96 * 1024 * scale));
+        settings.Write(wxString::Format("Net/ThemeName \"%s\"\nXft/DPI %d\n", theme, Dpi()));
+    }
+
+    // The server reloads its file, and GTK follows.
+    void Apply() const
+    {
+        Write();
+        kill(server, SIGHUP);
+        AwaitGtk();
     }
 
     // Until GTK has the settings from the server.
@@ -41,7 +51,7 @@ struct DesktopSettings::State
             gchar* name = NULL;
             gint dpi = 0;
             g_object_get(gtk, "gtk-theme-name", &name, "gtk-xft-dpi", &dpi, NULL);
-            const bool same = name && theme == name && dpi == 96 * 1024 * scale;
+            const bool same = name && theme == name && dpi == Dpi();
             g_free(name);
             return same;
         });
@@ -86,9 +96,7 @@ DesktopSettings::~DesktopSettings()
 void DesktopSettings::SetTextScale(int scale)
 {
     m_state->scale = scale;
-    m_state->Write();
-    kill(m_state->server, SIGHUP);
-    m_state->AwaitGtk();
+    m_state->Apply();
 }
 
 void DesktopSettings::SetTheme(Theme theme)
@@ -96,7 +104,5 @@ void DesktopSettings::SetTheme(Theme theme)
     m_state->theme = theme == Theme::Ordinary         ? "Adwaita"
                    : theme == Theme::HighContrastDark ? "HighContrastInverse"
                                                       : "Adwaita-dark";
-    m_state->Write();
-    kill(m_state->server, SIGHUP);
-    m_state->AwaitGtk();
+    m_state->Apply();
 }
