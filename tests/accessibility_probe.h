@@ -42,7 +42,7 @@ bool IsDecorative(wxWindow& picture);
 // The colour the control's text is drawn in.
 wxColour DrawnTextColour(wxWindow& control);
 
-// The window's pixels as they are on the screen now.
-wxImage ScreenPixels(wxWindow& window);
+// The pixels of the window's inside as it has drawn them.
+wxImage DrawnPixels(wxWindow& window);
 
 #endif // TESTS_ACCESSIBILITY_PROBE_H

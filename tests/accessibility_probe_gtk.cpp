@@ -104,20 +104,30 @@ wxColour DrawnTextColour(wxWindow& control)
     return wxColour(colour);
 }
 
-wxImage ScreenPixels(wxWindow& window)
+wxImage DrawnPixels(wxWindow& window)
 {
-    // Read from the X server itself: the toolkit's screen context can give
-    // what GDK last read rather than what is there now.
-    const wxRect rect = window.GetScreenRect();
+    // Read from the X server, out of the top-level window itself: the
+    // toolkit's screen context can give what GDK last read rather than what
+    // is there now, and under a compositing window manager the screen shows
+    // the compositor's last picture of the window, which it may not have
+    // taken anew after the window's latest drawing.
+    GdkWindow* top = gtk_widget_get_window(wxGetTopLevelParent(&window)->GetHandle());
+    wxPoint origin;
+    gdk_window_get_origin(top, &origin.x, &origin.y);
+    const wxRect inside = wxRect(window.ClientToScreen(wxPoint(0, 0)) - origin,
+                                 window.GetClientSize())
+        .Intersect(wxRect(0, 0, gdk_window_get_width(top), gdk_window_get_height(top)));
+    if ( inside.IsEmpty() )
+        return wxImage();
     Display* display = gdk_x11_get_default_xdisplay();
-    XImage* shot = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y,
-                             rect.width, rect.height, AllPlanes, ZPixmap);
-    wxImage image(rect.width, rect.height);
+    XImage* shot = XGetImage(display, GDK_WINDOW_XID(top), inside.x, inside.y,
+                             inside.width, inside.height, AllPlanes, ZPixmap);
+    wxImage image(inside.width, inside.height);
     if ( !shot )
         return image;
-    for ( int y = 0; y < rect.height; ++y )
+    for ( int y = 0; y < inside.height; ++y )
     {
-        for ( int x = 0; x < rect.width; ++x )
+        for ( int x = 0; x < inside.width; ++x )
         {
             const unsigned long pixel = XGetPixel(shot, x, y);
             image.SetRGB(x, y, (pixel & shot->red_mask) >> 16, (pixel & shot->green_mask) >> 8,

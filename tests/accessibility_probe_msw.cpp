@@ -59,9 +59,10 @@ wxColour DrawnTextColour(wxWindow& control)
     return control.GetForegroundColour();
 }
 
-wxImage ScreenPixels(wxWindow& window)
+wxImage DrawnPixels(wxWindow& window)
 {
-    const wxRect rect = window.GetScreenRect();
+    // Windows draws straight to the screen: no compositor stands between.
+    const wxRect rect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
     wxBitmap bitmap(rect.GetSize());
     {
         wxMemoryDC memory(bitmap);

@@ -28,7 +28,7 @@ protected:
         Settle(300);
         given = frame->GetClientSize();
         openingControls = Controls();
-        opening = ClientPixels();
+        opening = DrawnPixels(*frame);
     }
 
     void TearDown() override
@@ -47,16 +47,9 @@ protected:
         Settle(300);
     }
 
-    // The inside of the window, without the frame that Windows draws.
-    wxImage ClientPixels()
-    {
-        const wxPoint inside = frame->ClientToScreen(wxPoint(0, 0)) - frame->GetScreenPosition();
-        return ScreenPixels(*frame).GetSubImage(wxRect(inside, frame->GetClientSize()));
-    }
-
     int DifferingPixels()
     {
-        const wxImage now = ClientPixels();
+        const wxImage now = DrawnPixels(*frame);
         if ( now.GetSize() != opening.GetSize() )
             return now.GetWidth() * now.GetHeight();
         int differing = 0;
@@ -103,10 +96,9 @@ protected:
         EXPECT_EQ(Button(ID_CLOSE_BUTTON)->GetSize().x, frame->FromDIP(47));
         EXPECT_EQ(Controls(), openingControls);
 #ifdef __WXGTK__
-        // Read from the X server, once the window manager has placed the
-        // window and it has been repainted; Wine's screen is read back
-        // unreliably, so on Windows the controls' places, fonts and colours
-        // stand for it.
+        // Read from the X server once the window has been repainted; Wine's
+        // screen is read back unreliably, so on Windows the controls'
+        // places, fonts and colours stand for it.
         SettleUntil([this] { return DifferingPixels() == 0; }, 10000);
         EXPECT_EQ(DifferingPixels(), 0) << "pixels differ from the window as it opened";
 #endif

@@ -120,8 +120,8 @@ void ExpectTextReadableOnTheBlue(wxWindow* frame)
         EXPECT_EQ(window->UseForegroundColour(), ContrastRatio(theme, blue) < kReadableContrast)
             << "theme colour " << theme.GetAsString(wxC2S_HTML_SYNTAX);
 
-        // And the text on the screen is drawn in that colour.
-        const wxImage pixels = ScreenPixels(*window);
+        // And the text is drawn in that colour.
+        const wxImage pixels = DrawnPixels(*window);
         int drawn = 0;
         for ( int y = 0; y < pixels.GetHeight(); ++y )
         {
@@ -133,6 +133,6 @@ void ExpectTextReadableOnTheBlue(wxWindow* frame)
             }
         }
         EXPECT_GE(drawn, 5) << "no pixel of the text colour "
-                            << text.GetAsString(wxC2S_HTML_SYNTAX) << " on the screen";
+                            << text.GetAsString(wxC2S_HTML_SYNTAX) << " drawn";
     }
 }

@@ -32,8 +32,8 @@ std::vector<wxWindow*> TextOnTheBlue(wxWindow* frame);
 // own elsewhere.
 bool TextColoursFollowTheTheme(wxWindow* frame);
 
-// Their text is drawn, on the screen, in a colour of 4.5:1 or more on the
-// blue, and the theme's own colour stays wherever it reads well.
+// Their text is drawn in a colour of 4.5:1 or more on the blue, and the
+// theme's own colour stays wherever it reads well.
 void ExpectTextReadableOnTheBlue(wxWindow* frame);
 
 #endif // TESTS_WINDOW_CHECKS_H
