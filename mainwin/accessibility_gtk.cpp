@@ -2,6 +2,7 @@
 // the toolkit has no accessibility interface of its own on GTK.
 #include "mainwin/accessibility_platform.h"
 
+#include <wx/colour.h>
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
@@ -54,4 +55,21 @@ int NativeHeight(wxWindow& control)
     int minimum, natural;
     gtk_widget_get_preferred_height(control.GetHandle(), &minimum, &natural);
     return natural;
+}
+
+wxColour InactiveTextColour(bool button, const wxColour&)
+{
+    // Read as the toolkit reads a theme's colours for a kind of control: from
+    // a control of GTK's own making, in a window of its own, here one that is
+    // not active. A button's text is drawn by the label inside it.
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWidget* control = button ? gtk_button_new_with_label("") : gtk_label_new("");
+    gtk_container_add(GTK_CONTAINER(window), control);
+    gtk_widget_set_state_flags(window, GTK_STATE_FLAG_BACKDROP, FALSE);
+    GtkWidget* text = button ? gtk_bin_get_child(GTK_BIN(control)) : control;
+    GtkStyleContext* style = gtk_widget_get_style_context(text);
+    GdkRGBA colour;
+    gtk_style_context_get_color(style, gtk_style_context_get_state(style), &colour);
+    gtk_widget_destroy(window);
+    return wxColour(colour);
 }

@@ -4,6 +4,7 @@
 #include "mainwin/accessibility_platform.h"
 
 #include <wx/access.h>
+#include <wx/colour.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
 
@@ -109,4 +110,9 @@ int NativeHeight(wxWindow& control)
 {
     // The toolkit asks Windows itself, with the control's font.
     return control.GetBestSize().y;
+}
+
+wxColour InactiveTextColour(bool, const wxColour& active)
+{
+    return active;
 }

@@ -4,6 +4,7 @@
 #ifndef MAINWIN_ACCESSIBILITY_PLATFORM_H
 #define MAINWIN_ACCESSIBILITY_PLATFORM_H
 
+class wxColour;
 class wxFrame;
 class wxString;
 class wxWindow;
@@ -20,5 +21,10 @@ void MarkDecorative(wxWindow& picture);
 
 // The height the windowing system itself asks for the control.
 int NativeHeight(wxWindow& control);
+
+// The colour the theme gives a button's (or a label's) text while its
+// window is not the active one: GTK's backdrop state. Windows draws an
+// inactive window's controls as it draws an active one's, in `active`.
+wxColour InactiveTextColour(bool button, const wxColour& active);
 
 #endif // MAINWIN_ACCESSIBILITY_PLATFORM_H

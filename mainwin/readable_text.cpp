@@ -1,5 +1,7 @@
 #include "mainwin/readable_text.h"
 
+#include "mainwin/accessibility_platform.h"
+
 #include <wx/button.h>
 #include <wx/colour.h>
 #include <wx/stattext.h>
@@ -23,6 +25,23 @@ double Luminance(double red, double green, double blue)
          + 0.0722 * LinearChannel(blue);
 }
 
+// The colour given to a button's or a label's text on the background:
+// - black where the theme's colour does not read well there (a dark
+//   theme's light text);
+// - the theme's colour, set, where only an inactive window's paler text
+//   does not (Adwaita's grey), so that it holds in both;
+// - none, the theme's own in both, elsewhere.
+wxColour ChosenTextColour(bool button, const wxColour& background)
+{
+    const wxColour theme = button ? wxButton::GetClassDefaultAttributes().colFg
+                                  : wxStaticText::GetClassDefaultAttributes().colFg;
+    if ( ContrastRatio(theme, background) < kReadableContrast )
+        return *wxBLACK;
+    if ( ContrastRatio(InactiveTextColour(button, theme), background) < kReadableContrast )
+        return theme;
+    return wxColour();
+}
+
 } // namespace
 
 double ContrastRatio(const wxColour& text, const wxColour& background)
@@ -42,24 +61,24 @@ double ContrastRatio(const wxColour& text, const wxColour& background)
 
 void KeepTextReadable(wxWindow& window)
 {
-    // The theme's colours for such controls, read from controls of their
-    // own: the window's own may have been given black.
+    // The theme's colours are read from controls of the toolkit's own
+    // making: the window's own may have been given a colour.
     const wxColour background = window.GetBackgroundColour();
-    const bool unreadableButton =
-        ContrastRatio(wxButton::GetClassDefaultAttributes().colFg, background) < kReadableContrast;
-    const bool unreadableLabel =
-        ContrastRatio(wxStaticText::GetClassDefaultAttributes().colFg, background) < kReadableContrast;
+    const wxColour forButtons = ChosenTextColour(true, background);
+    const wxColour forLabels = ChosenTextColour(false, background);
     for ( wxWindow* child : window.GetChildren() )
     {
         const bool button = dynamic_cast<wxButton*>(child) != NULL;
         if ( !(button || dynamic_cast<wxStaticText*>(child)) || child->GetLabel().empty() )
             continue;
-        const bool unreadable = button ? unreadableButton : unreadableLabel;
+        const wxColour chosen = button ? forButtons : forLabels;
+        const wxColour current = child->UseForegroundColour() ? child->GetForegroundColour()
+                                                              : wxColour();
         // Setting a colour restyles the control, so only a change is made;
         // on Windows the control shows it once repainted.
-        if ( unreadable != child->UseForegroundColour() )
+        if ( chosen != current )
         {
-            child->SetForegroundColour(unreadable ? *wxBLACK : wxNullColour);
+            child->SetForegroundColour(chosen.IsOk() ? chosen : wxNullColour);
             child->Refresh();
         }
     }

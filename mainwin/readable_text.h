@@ -15,8 +15,9 @@ double ContrastRatio(const wxColour& text, const wxColour& background);
 
 // The window's labels and buttons draw their text on its own blue, which a
 // dark theme's light text does not stand out from: there their text is
-// black, and elsewhere the theme's own colour. Called again after the theme
-// changes, it follows the new theme either way.
+// black, and elsewhere the theme's own colour, which an inactive window
+// keeps where the theme's paler inactive text would not read well either.
+// Called again after the theme changes, it follows the new theme either way.
 void KeepTextReadable(wxWindow& window);
 
 #endif // MAINWIN_READABLE_TEXT_H

@@ -2,6 +2,8 @@
 
 #include <wx/window.h>
 
+#include <cstdint>
+
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <X11/Xutil.h>
@@ -106,11 +108,6 @@ wxColour DrawnTextColour(wxWindow& control)
 
 wxImage DrawnPixels(wxWindow& window)
 {
-    // Read from the X server, out of the top-level window itself: the
-    // toolkit's screen context can give what GDK last read rather than what
-    // is there now, and under a compositing window manager the screen shows
-    // the compositor's last picture of the window, which it may not have
-    // taken anew after the window's latest drawing.
     GdkWindow* top = gtk_widget_get_window(wxGetTopLevelParent(&window)->GetHandle());
     wxPoint origin;
     gdk_window_get_origin(top, &origin.x, &origin.y);
@@ -119,10 +116,40 @@ wxImage DrawnPixels(wxWindow& window)
         .Intersect(wxRect(0, 0, gdk_window_get_width(top), gdk_window_get_height(top)));
     if ( inside.IsEmpty() )
         return wxImage();
-    Display* display = gdk_x11_get_default_xdisplay();
-    XImage* shot = XGetImage(display, GDK_WINDOW_XID(top), inside.x, inside.y,
-                             inside.width, inside.height, AllPlanes, ZPixmap);
     wxImage image(inside.width, inside.height);
+
+    // A Wayland compositor's screen cannot be read back: GTK draws the
+    // window anew, as it stands, into an image.
+    if ( !GDK_IS_X11_WINDOW(top) )
+    {
+        cairo_surface_t* surface = cairo_image_surface_create(
+            CAIRO_FORMAT_RGB24, gdk_window_get_width(top), gdk_window_get_height(top));
+        cairo_t* context = cairo_create(surface);
+        gtk_widget_draw(wxGetTopLevelParent(&window)->GetHandle(), context);
+        cairo_destroy(context);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for ( int y = 0; y < inside.height; ++y )
+        {
+            const auto* row = reinterpret_cast<const uint32_t*>(data + (inside.y + y) * stride);
+            for ( int x = 0; x < inside.width; ++x )
+            {
+                const uint32_t pixel = row[inside.x + x];
+                image.SetRGB(x, y, (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
+            }
+        }
+        cairo_surface_destroy(surface);
+        return image;
+    }
+
+    // Read from the X server, out of the top-level window itself: the
+    // toolkit's screen context can give what GDK last read rather than what
+    // is there now, and under a compositing window manager the screen shows
+    // the compositor's last picture of the window, which it may not have
+    // taken anew after the window's latest drawing.
+    XImage* shot = XGetImage(GDK_WINDOW_XDISPLAY(top), GDK_WINDOW_XID(top), inside.x, inside.y,
+                             inside.width, inside.height, AllPlanes, ZPixmap);
     if ( !shot )
         return image;
     for ( int y = 0; y < inside.height; ++y )

@@ -229,8 +229,27 @@ TEST_F(ReadableText, LabelsAndButtonsReadWellOnTheBlue)
 {
     const wxColour blue = frame->GetBackgroundColour();
     ASSERT_EQ(blue, WindowColour());
+    // A compositor without a seat (headless weston) never makes it active.
     frame->Raise();
-    SettleUntil([this] { return frame->IsActive(); });
+    SettleUntil([this] { return frame->IsActive(); }, 5000);
     Settle(300);
     ExpectTextReadableOnTheBlue(frame);
+}
+
+// The user's next program takes the focus: GTK's themes then draw the
+// window's text in a paler colour of their own.
+TEST_F(ReadableText, LabelsAndButtonsReadWellWhileAnotherWindowIsActive)
+{
+    frame->Raise();
+    SettleUntil([this] { return frame->IsActive(); }, 5000);
+    // Away from the converter's window, which the checks read.
+    wxFrame* other = new wxFrame(NULL, wxID_ANY, "Another program", wxPoint(0, 0),
+                                 frame->FromDIP(wxSize(150, 80)));
+    other->Show();
+    other->Raise();
+    SettleUntil([this] { return !frame->IsActive(); });
+    Settle(300);
+    EXPECT_FALSE(frame->IsActive());
+    ExpectTextReadableOnTheBlue(frame);
+    other->Destroy();
 }

@@ -6,6 +6,7 @@
 #include "mainwin/readable_text.h"
 
 #include <wx/sizer.h>
+#include <wx/toplevel.h>
 
 #include <cstdlib>
 
@@ -21,6 +22,14 @@ wxColour ThemeColour(wxWindow& window)
 {
     return (dynamic_cast<wxButton*>(&window) ? wxButton::GetClassDefaultAttributes()
                                              : wxStaticText::GetClassDefaultAttributes()).colFg;
+}
+
+// The colour text is drawn in on the blue in an active window: the theme's
+// own where it reads well, black elsewhere.
+wxColour ColourForTheTheme(wxWindow& window, const wxColour& blue)
+{
+    const wxColour theme = ThemeColour(window);
+    return ContrastRatio(theme, blue) < kReadableContrast ? *wxBLACK : theme;
 }
 
 } // namespace
@@ -95,11 +104,10 @@ std::vector<wxWindow*> TextOnTheBlue(wxWindow* frame)
 
 bool TextColoursFollowTheTheme(wxWindow* frame)
 {
+    const wxColour blue = frame->GetBackgroundColour();
     for ( wxWindow* window : TextOnTheBlue(frame) )
     {
-        if ( window->UseForegroundColour()
-             != (ContrastRatio(ThemeColour(*window), frame->GetBackgroundColour())
-                 < kReadableContrast) )
+        if ( DrawnTextColour(*window) != ColourForTheTheme(*window, blue) )
             return false;
     }
     return true;
@@ -115,10 +123,13 @@ void ExpectTextReadableOnTheBlue(wxWindow* frame)
         EXPECT_GE(ContrastRatio(text, blue), kReadableContrast)
             << text.GetAsString(wxC2S_HTML_SYNTAX);
 
-        // The theme's own colour stays wherever it reads well.
-        const wxColour theme = ThemeColour(*window);
-        EXPECT_EQ(window->UseForegroundColour(), ContrastRatio(theme, blue) < kReadableContrast)
-            << "theme colour " << theme.GetAsString(wxC2S_HTML_SYNTAX);
+        // The theme's own colour stays wherever it reads well; an inactive
+        // window can draw in another colour that reads well too.
+        if ( static_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window))->IsActive() )
+        {
+            EXPECT_EQ(text, ColourForTheTheme(*window, blue))
+                << "theme colour " << ThemeColour(*window).GetAsString(wxC2S_HTML_SYNTAX);
+        }
 
         // And the text is drawn in that colour.
         const wxImage pixels = DrawnPixels(*window);

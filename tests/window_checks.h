@@ -27,13 +27,14 @@ void ExpectEveryControlAndItsTextWhole(wxWindow* frame);
 // The labels and buttons, whose text is drawn straight on the blue.
 std::vector<wxWindow*> TextOnTheBlue(wxWindow* frame);
 
-// Whether each of them has the colour chosen for the theme now in use:
-// black where the theme's own does not read well on the blue, the theme's
-// own elsewhere.
+// Whether each of them is drawn in the colour chosen for the theme now in
+// use, the window being active: black where the theme's own does not read
+// well on the blue, the theme's own elsewhere.
 bool TextColoursFollowTheTheme(wxWindow* frame);
 
-// Their text is drawn in a colour of 4.5:1 or more on the blue, and the
-// theme's own colour stays wherever it reads well.
+// Their text is drawn in a colour of 4.5:1 or more on the blue, active or
+// not, and in an active window in the theme's own colour wherever that
+// reads well.
 void ExpectTextReadableOnTheBlue(wxWindow* frame);
 
 #endif // TESTS_WINDOW_CHECKS_H
