@@ -81,14 +81,13 @@ public:
         }
     }
 
-    // The one fit: colours for the theme, the controls' sizes for the text,
-    // and the window's inside holding every row at its needed size (within
-    // the screen's work area), never smaller than what the given outer size
-    // leaves inside the frame as it is now known. It is the inside that is
-    // set, so that a frame not known yet comes on top.
+    // The one fit: the controls' sizes for the text, and the window's
+    // inside holding every row at its needed size (within the screen's work
+    // area), never smaller than what the given outer size leaves inside the
+    // frame as it is now known. It is the inside that is set, so that a
+    // frame not known yet comes on top.
     void Fit()
     {
-        KeepTextReadable(m_window);
         for ( const GivenControl& given : m_controls )
             FitControl(given);
 
@@ -105,10 +104,12 @@ public:
         m_fitted = fitting;
     }
 
-    // Again, with the toolkit's measures of the controls taken anew: the
-    // text size or the theme has changed.
+    // Again, with the colours chosen for the theme and the toolkit's
+    // measures of the controls taken anew: the text size or the theme has
+    // changed.
     void Refit()
     {
+        KeepTextReadable(m_window);
         for ( wxWindow* control : m_window.GetChildren() )
             control->InvalidateBestSize();
         Fit();
@@ -186,6 +187,8 @@ private:
 void FitToDesktop(wxFrame& window)
 {
     auto fit = std::make_shared<DesktopFit>(window);
+    // The colours follow the theme alone, not the frame.
+    KeepTextReadable(window);
     fit->Fit();
     window.Bind(wxEVT_SIZE, [fit](wxSizeEvent& event) { fit->OnSize(event); });
     WatchDesktopChanges(window, [fit] { fit->Refit(); });

@@ -2,9 +2,9 @@
 // be larger than the window's fixed sizes were chosen for (GNOME's Large
 // Text, Windows' Text size); text colours that read well on the window's
 // blue under any theme; and every row whole inside whatever frame the window
-// manager puts around it. One fit does all three, at start, when the frame
-// becomes known, and whenever the text size, the theme or the screen's scale
-// changes while the window is open.
+// manager puts around it. All three are worked out at start and whenever
+// the text size, the theme or the screen's scale changes while the window is
+// open; the sizes again when the frame becomes known.
 #ifndef MAINWIN_FIT_TO_DESKTOP_H
 #define MAINWIN_FIT_TO_DESKTOP_H
 

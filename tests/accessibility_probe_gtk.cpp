@@ -108,7 +108,8 @@ wxColour DrawnTextColour(wxWindow& control)
 
 wxImage DrawnPixels(wxWindow& window)
 {
-    GdkWindow* top = gtk_widget_get_window(wxGetTopLevelParent(&window)->GetHandle());
+    GtkWidget* topWidget = wxGetTopLevelParent(&window)->GetHandle();
+    GdkWindow* top = gtk_widget_get_window(topWidget);
     wxPoint origin;
     gdk_window_get_origin(top, &origin.x, &origin.y);
     const wxRect inside = wxRect(window.ClientToScreen(wxPoint(0, 0)) - origin,
@@ -125,7 +126,7 @@ wxImage DrawnPixels(wxWindow& window)
         cairo_surface_t* surface = cairo_image_surface_create(
             CAIRO_FORMAT_RGB24, gdk_window_get_width(top), gdk_window_get_height(top));
         cairo_t* context = cairo_create(surface);
-        gtk_widget_draw(wxGetTopLevelParent(&window)->GetHandle(), context);
+        gtk_widget_draw(topWidget, context);
         cairo_destroy(context);
         cairo_surface_flush(surface);
         const unsigned char* data = cairo_image_surface_get_data(surface);
