@@ -1,5 +1,6 @@
 #include "app/ConverterFrameApp.h"
 
+#include "app/language.h"
 #include "mainwin/mainWin.h"
 
 #include <wx/image.h>
@@ -23,6 +24,9 @@ bool ConverterFrameApp::OnInit()
     // reading and printing of numbers go through the C runtime's own.
     wxSetlocale(LC_ALL, "");
 #endif
+    // The words follow the user's language, chosen apart from the locale of
+    // numbers, which the C library keeps as set above.
+    language::UseLanguage(language::UserLanguage());
 
     wxImage::AddHandler(new wxXPMHandler);
     wxImage::AddHandler(new wxPNGHandler);
@@ -32,11 +36,16 @@ bool ConverterFrameApp::OnInit()
     // 350 x 230 on a screen at 100 %; on Windows at a larger scale the window
     // grows with the screen (elsewhere the toolkit's pixels already do).
     mainWin* window = new mainWin(NULL, ID_MAIN_WINDOW,
-        wxGetTranslation(wxString("Velmora Units Converter", wxConvLibc)),
+        wxGetTranslation(wxString(wxTRANSLATE("Velmora Units Converter"), wxConvLibc)),
         wxDefaultPosition, wxWindow::FromDIP(wxSize(350, 230), NULL),
         wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX);
     window->Show(true);
     return true;
+}
+
+wxLayoutDirection ConverterFrameApp::GetLayoutDirection() const
+{
+    return language::LayoutDirection();
 }
 
 int ConverterFrameApp::OnExit()

@@ -12,6 +12,10 @@ public:
     bool OnInit() override;
     int OnExit() override;
 
+    // The direction of the language the program speaks, which is chosen
+    // apart from the locale of numbers that the toolkit would follow.
+    wxLayoutDirection GetLayoutDirection() const override;
+
     wxDECLARE_EVENT_TABLE();
 };
 

@@ -49,6 +49,8 @@ struct UnitEntry
 
 inline constexpr UnitEntry kAreaUnits[] =           // base unit: naut mile sq
 {
+    // TRANSLATORS: square nautical miles. The unit lists are narrow: the
+    // abbreviations usual in your language are welcome in every unit name.
     { wxTRANSLATE("naut mile sq"),  1           },
     { wxTRANSLATE("km sq"),         3.429904    },
     { wxTRANSLATE("cm sq"),         34299040000 },
@@ -56,6 +58,7 @@ inline constexpr UnitEntry kAreaUnits[] =           // base unit: naut mile sq
     { wxTRANSLATE("feet sq"),       36919180    },
     { wxTRANSLATE("yards sq"),      4102131     },
     { wxTRANSLATE("meters sq"),     3429904     },
+    // TRANSLATORS: square statute (land) miles.
     { wxTRANSLATE("stat mile sq"),  1.324293338 },
     { wxTRANSLATE("hectares"),      342.9904    },
     { wxTRANSLATE("acres"),         847.5477363 },
@@ -63,10 +66,15 @@ inline constexpr UnitEntry kAreaUnits[] =           // base unit: naut mile sq
 
 inline constexpr UnitEntry kDensityUnits[] =        // base unit: g/cc
 {
+    // TRANSLATORS: grams per cubic centimetre.
     { wxTRANSLATE("g/cc"),             1          },
+    // TRANSLATORS: ounces per cubic inch.
     { wxTRANSLATE("oz/in-cubed"),      0.578038   },
+    // TRANSLATORS: pounds per cubic foot.
     { wxTRANSLATE("lbs/ft-cubed"),     62.382798  },
+    // TRANSLATORS: pounds per US gallon.
     { wxTRANSLATE("lbs/gallon"),       8.3393793  },
+    // TRANSLATORS: short tons (2000 pounds) per cubic yard.
     { wxTRANSLATE("s-tons/yd-cubed"),  0.84274397 },
     { wxTRANSLATE("kg/m-cubed"),       1000       },
 };
@@ -81,6 +89,8 @@ inline constexpr UnitEntry kLengthUnits[] =         // base unit: nautical miles
     { wxTRANSLATE("inches"),            72913.38583 },
     { wxTRANSLATE("yards"),             2025.371829 },
     { wxTRANSLATE("fathoms"),           1012.685914 },
+    // TRANSLATORS: cable lengths of 120 US fathoms; the British one is a
+    // tenth of a nautical mile.
     { wxTRANSLATE("cables (US)"),       8.439049286 },
     { wxTRANSLATE("cables (British)"),  10          },
     { wxTRANSLATE("statute miles"),     1.150779448 },
@@ -92,6 +102,7 @@ inline constexpr UnitEntry kLengthUnits[] =         // base unit: nautical miles
 inline constexpr UnitEntry kPressureUnits[] =       // base unit: atmospheres
 {
     { wxTRANSLATE("atmospheres"),         1           },
+    // TRANSLATORS: ends with a blank, which the lists show: keep one.
     { wxTRANSLATE("inches of mercury "),  29.92125984 },
     { wxTRANSLATE("mm of mercury"),       760         },
     { wxTRANSLATE("lb/sq inch"),          14.696      },
@@ -110,6 +121,7 @@ inline constexpr UnitEntry kSpeedUnits[] =          // base unit: knots
     { wxTRANSLATE("ft/min"),     101.2685914 },
     { wxTRANSLATE("ft/sec"),     1.687809857 },
     { wxTRANSLATE("meter/sec"),  0.514444445 },
+    // TRANSLATORS: nautical miles per day.
     { wxTRANSLATE("nmi/day"),    24          },
 };
 
@@ -129,6 +141,8 @@ inline constexpr UnitEntry kTimeUnits[] =
     { wxTRANSLATE("hours"),    0 },
     { wxTRANSLATE("minutes"),  0 },
     { wxTRANSLATE("seconds"),  0 },
+    // TRANSLATORS: the form a time is typed in, days:hours:minutes:seconds
+    // (1:2:3:4). Keep the colons; the letters may be your language's own.
     { wxTRANSLATE("d:h:m:s"),  0 },
 };
 
@@ -149,6 +163,8 @@ inline constexpr UnitEntry kVolumeUnits[] =         // base unit: US gallons
     { wxTRANSLATE("US gallons"),        1                 },
     { wxTRANSLATE("US bushels"),        0.10742087        },
     { wxTRANSLATE("imperial gallons"),  0.832675          },
+    // TRANSLATORS: a ship's volume, 100 cubic feet; the freight and the
+    // measurement ton that follow are 40 cubic feet of cargo.
     { wxTRANSLATE("register tons"),     0.001336805559937 },
     { wxTRANSLATE("freight tons"),      0.00334201390029  },
     { wxTRANSLATE("measurement tons"),  0.00334201390029  },

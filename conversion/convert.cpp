@@ -20,8 +20,11 @@ void mainWin::OnConvertClick(wxCommandEvent& WXUNUSED(event))
 
     if ( category < 0 || fromUnit < 0 || toUnit < 0 )
     {
+        // TRANSLATORS: "not available", written in the result field when
+        // nothing can be converted: your language's usual short form.
         toValueText->SetValue(wxGetTranslation("n/a"));
-        wxMessageBox("please select units", "Message", wxOK | wxCENTRE);
+        wxMessageBox(wxGetTranslation("please select units"), wxGetTranslation("Message"),
+                     wxOK | wxCENTRE);
         return;
     }
 
@@ -45,7 +48,8 @@ void mainWin::OnConvertClick(wxCommandEvent& WXUNUSED(event))
     if ( !isNumber )
     {
         toValueText->SetValue(wxGetTranslation("n/a"));
-        wxMessageBox("From value is not a number", "Message", wxOK | wxCENTRE);
+        wxMessageBox(wxGetTranslation("From value is not a number"), wxGetTranslation("Message"),
+                     wxOK | wxCENTRE);
         return;
     }
 

@@ -93,6 +93,9 @@ wxString ConvertTime(int fromUnit, int toUnit, const wxString& text,
     {
         const TimeFields fields = ReadTimeFields(text);
         if ( fields.count != 4 )
+            // TRANSLATORS: a time typed as d:h:m:s has not four parts
+            // between its colons ("delimter" is the English text's own
+            // misspelling of "delimiter").
             return wxGetTranslation("n/a - delimter error");
         // A field that reads as no number would leave its part of the total unknown.
         if ( !fields.allRead )

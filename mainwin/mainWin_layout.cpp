@@ -45,6 +45,8 @@ void mainWin::CreateControls()
     valueRow->Add(fromValueText, 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
 
     wxStaticText* equalsLabel = new wxStaticText(this, wxID_STATIC,
+        // TRANSLATORS: between the value and the result; keep "=" unless
+        // your language writes equality otherwise.
         wxGetTranslation("="), wxDefaultPosition, wxDefaultSize, 0);
     valueRow->Add(equalsLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
 
