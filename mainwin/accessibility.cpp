@@ -17,6 +17,9 @@ void MakeAccessible(mainWin& window)
     // unit lists have no visible label, so they are named for what they hold.
     NameForScreenReaders(*window.categoryChoice,
                          window.categoryChoice->GetPrevSibling()->GetLabel());
+    // TRANSLATORS: what a screen reader says of the field holding the value
+    // to convert; the three names that follow are of the result field and
+    // of the lists of the units to convert from and to.
     NameForScreenReaders(*window.fromValueText, wxGetTranslation("From value"));
     NameForScreenReaders(*window.toValueText, wxGetTranslation("To value"));
     NameForScreenReaders(*window.fromUnitCombo, wxGetTranslation("From unit"));

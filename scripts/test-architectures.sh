@@ -41,7 +41,7 @@ unpacked_end_to_end() {
     scratch=$(mktemp -d)
     dpkg -x build-i386/velmora-units-converter_*_i386.deb "$scratch"
     CONVERTER_BINARY="$scratch/usr/bin/velmora-units-converter" LC_ALL=C.UTF-8 \
-        tests/own_session.sh $i386_emulator build-i386/tests/gui_tests --gtest_filter='*EndToEnd*'
+        tests/own_session.sh $i386_emulator build-i386/bin/gui_tests --gtest_filter='*EndToEnd*'
     status=$?
     rm -rf "$scratch"
     return $status

@@ -112,7 +112,10 @@ wxImage DrawnPixels(wxWindow& window)
     GdkWindow* top = gtk_widget_get_window(topWidget);
     wxPoint origin;
     gdk_window_get_origin(top, &origin.x, &origin.y);
-    const wxRect inside = wxRect(window.ClientToScreen(wxPoint(0, 0)) - origin,
+    // A window laid out from right to left counts its x from its right edge.
+    const int left = window.GetLayoutDirection() == wxLayout_RightToLeft
+                   ? window.GetClientSize().x : 0;
+    const wxRect inside = wxRect(window.ClientToScreen(wxPoint(left, 0)) - origin,
                                  window.GetClientSize())
         .Intersect(wxRect(0, 0, gdk_window_get_width(top), gdk_window_get_height(top)));
     if ( inside.IsEmpty() )

@@ -62,7 +62,10 @@ wxColour DrawnTextColour(wxWindow& control)
 wxImage DrawnPixels(wxWindow& window)
 {
     // Windows draws straight to the screen: no compositor stands between.
-    const wxRect rect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
+    // A mirrored window counts its x from its right edge.
+    const int left = window.GetLayoutDirection() == wxLayout_RightToLeft
+                   ? window.GetClientSize().x : 0;
+    const wxRect rect(window.ClientToScreen(wxPoint(left, 0)), window.GetClientSize());
     wxBitmap bitmap(rect.GetSize());
     {
         wxMemoryDC memory(bitmap);

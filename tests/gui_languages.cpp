@@ -1,0 +1,258 @@
+// The window and its messages in the user's language: the texts as the
+// controls show them, right-to-left mirroring, and every language whole.
+#include "app/language.h"
+#include "tests/accessibility_probe.h"
+#include "tests/gui_support.h"
+#include "tests/window_checks.h"
+
+#include <wx/tooltip.h>
+
+#include <algorithm>
+#include <clocale>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The tests' own pseudo-language, in a code kept for private use.
+const char* const kPseudoLanguage = "qps";
+
+// A window opened while the program speaks a language, which is put in use
+// before the window is made, as start-up does.
+class WindowInLanguage : public ConverterWindow
+{
+protected:
+    void Open(const wxString& language)
+    {
+        // Without its catalogue the window opens in English, for the
+        // checks to say what differs.
+        EXPECT_TRUE(language::UseLanguage(language)) << "no catalogue for " << language;
+        ConverterWindow::SetUp();
+    }
+    void SetUp() override {}
+    void TearDown() override
+    {
+        ConverterWindow::TearDown();
+        language::UseLanguage(wxString());
+    }
+
+    wxWindow* CategoryLabel() const { return Category()->GetPrevSibling(); }
+    wxWindow* Logo() const { return RowWindows(frame)[3][0]; }
+
+    // Each row's controls from left to right on the screen.
+    std::vector<std::vector<int>> CreationOrderFromTheLeft() const
+    {
+        std::vector<std::vector<int>> rows;
+        for ( const auto& row : RowWindows(frame) )
+        {
+            std::vector<int> order(row.size());
+            for ( size_t i = 0; i < order.size(); ++i )
+                order[i] = static_cast<int>(i);
+            std::sort(order.begin(), order.end(), [&row](int a, int b)
+                      { return row[a]->GetScreenRect().x < row[b]->GetScreenRect().x; });
+            rows.push_back(order);
+        }
+        return rows;
+    }
+};
+
+wxArrayString Items(wxItemContainerImmutable* list)
+{
+    wxArrayString items;
+    for ( unsigned i = 0; i < list->GetCount(); ++i )
+        items.Add(list->GetString(i));
+    return items;
+}
+
+} // namespace
+
+TEST_F(WindowInLanguage, GermanShowsEveryTextInGerman)
+{
+    Open("de");
+    EXPECT_EQ(CategoryLabel()->GetLabel(), "Umrechnen von");
+    EXPECT_EQ(Items(Category()),
+              wxSplit(wxString::FromUTF8("Fläche Dichte Länge Druck Geschwindigkeit Temperatur "
+                                         "Zeit Volumen Gewicht"), ' '));
+    EXPECT_EQ(Category()->GetStringSelection(), wxString::FromUTF8("Länge"));
+    EXPECT_EQ(FromUnit()->GetValue(), "Seemeilen");
+    EXPECT_EQ(ToUnit()->GetValue(), "Meter");
+    EXPECT_EQ(FromUnit()->GetString(8), wxString::FromUTF8("Kabellängen (US)"));
+    EXPECT_EQ(Button(ID_CONVERT_BUTTON)->GetLabel(), "Umrechnen");
+    EXPECT_EQ(Button(ID_CLOSE_BUTTON)->GetLabel(), wxString::FromUTF8("Schließen"));
+    ASSERT_NE(Button(ID_CLOSE_BUTTON)->GetToolTip(), nullptr);
+    EXPECT_EQ(Button(ID_CLOSE_BUTTON)->GetToolTip()->GetTip(), "Umrechner beenden");
+    EXPECT_EQ(AccessibleName(*FromValue()), "Ausgangswert");
+    EXPECT_EQ(AccessibleName(*ToUnit()), "Zieleinheit");
+    // The numbers keep the locale of numbers, here the tests' C.UTF-8.
+    EXPECT_EQ(ToValue()->GetValue(), "1852.000000");
+}
+
+TEST_F(WindowInLanguage, GermanMessagesAndResultTexts)
+{
+    Open("de");
+    ChooseCategory(catalogue::Temperature);
+    EXPECT_EQ(Items(FromUnit())[0], "Celsius");
+    Press(ID_CONVERT_BUTTON);
+    EXPECT_EQ(ToValue()->GetValue(), "k. A.");
+
+    FromUnit()->SetSelection(0);
+    ToUnit()->SetSelection(3);
+    FromValue()->SetValue("abc");
+    Press(ID_CONVERT_BUTTON);
+    EXPECT_EQ(ToValue()->GetValue(), "k. A.");
+
+    ChooseCategory(catalogue::Time);
+    EXPECT_EQ(FromUnit()->GetString(4), "T:h:m:s");
+    FromUnit()->SetSelection(4);
+    ToUnit()->SetSelection(3);
+    FromValue()->SetValue("1:2:3");
+    Press(ID_CONVERT_BUTTON);
+    EXPECT_EQ(ToValue()->GetValue(), wxString::FromUTF8("k. A. – Trennzeichenfehler"));
+
+    using Box = std::pair<wxString, wxString>;
+    EXPECT_EQ(boxes.shown,
+              (std::vector<Box>{ { wxString::FromUTF8("Bitte wählen Sie die Einheiten aus"), "Meldung" },
+                                 { "Der Ausgangswert ist keine Zahl", "Meldung" } }));
+}
+
+// One control of each kind, in languages of other scripts.
+TEST_F(WindowInLanguage, ControlsShowTheirLanguagesTexts)
+{
+    const struct
+    {
+        const char* language;
+        const char* label;      // static text
+        const char* category;   // choice
+        const char* unit;       // combo box
+        const char* button;
+        const char* result;     // text field, after a failed conversion
+    } cases[] =
+    {
+        { "ja",    "変換する量",    "長さ",     "海里",            "変換",          "該当なし" },
+        { "ru",    "Величина",      "Длина",    "морские мили",    "Преобразовать", "н/д"      },
+        { "el",    "Μετατροπή μονάδων", "Μήκος", "ναυτικά μίλια", "Μετατροπή",     "μ/δ"      },
+        { "zh_TW", "換算類別",      "長度",     "海里",            "換算",          "不適用"   },
+        { "ar",    "تحويل وحدات",   "الطول",    "ميل بحري",        "تحويل",         "غير متاح" },
+        { "pt",    "Converter unidades de", "Comprimento", "milhas náuticas", "Converter", "n.d." },
+    };
+    for ( const auto& c : cases )
+    {
+        SCOPED_TRACE(c.language);
+        Open(c.language);
+        EXPECT_EQ(CategoryLabel()->GetLabel(), wxString::FromUTF8(c.label));
+        EXPECT_EQ(Category()->GetStringSelection(), wxString::FromUTF8(c.category));
+        EXPECT_EQ(FromUnit()->GetValue(), wxString::FromUTF8(c.unit));
+        EXPECT_EQ(Button(ID_CONVERT_BUTTON)->GetLabel(), wxString::FromUTF8(c.button));
+        FromValue()->SetValue("x");
+        Press(ID_CONVERT_BUTTON);
+        EXPECT_EQ(ToValue()->GetValue(), wxString::FromUTF8(c.result));
+        TearDown();
+    }
+}
+
+// Arabic and Hebrew lay every row out from the right, the fields' text
+// too; the logo reads as it does everywhere.
+TEST_F(WindowInLanguage, RightToLeftLanguagesMirrorTheRows)
+{
+    Open("de");
+    const std::vector<std::vector<int>> leftToRight = CreationOrderFromTheLeft();
+    EXPECT_EQ(frame->GetLayoutDirection(), wxLayout_LeftToRight);
+    const wxImage logo = DrawnPixels(*Logo());
+    TearDown();
+
+    for ( const char* language : { "ar", "he" } )
+    {
+        SCOPED_TRACE(language);
+        Open(language);
+        EXPECT_EQ(frame->GetLayoutDirection(), wxLayout_RightToLeft);
+        std::vector<std::vector<int>> mirrored = leftToRight;
+        for ( auto& row : mirrored )
+            std::reverse(row.begin(), row.end());
+        EXPECT_EQ(CreationOrderFromTheLeft(), mirrored);
+        EXPECT_EQ(FromValue()->GetLayoutDirection(), wxLayout_RightToLeft);
+
+        const wxImage drawn = DrawnPixels(*Logo());
+        ASSERT_EQ(drawn.GetSize(), logo.GetSize());
+        EXPECT_TRUE(std::equal(drawn.GetData(), drawn.GetData() + 3 * drawn.GetWidth() * drawn.GetHeight(),
+                               logo.GetData()))
+            << "the logo is drawn otherwise than from left to right";
+        ExpectEveryControlAndItsTextWhole(frame);
+        TearDown();
+    }
+
+    Open("");
+    EXPECT_EQ(CreationOrderFromTheLeft(), leftToRight);
+}
+
+// The words change, the numbers keep the C library's locale.
+TEST(Language, LoadingOneLeavesTheLocaleOfNumbers)
+{
+    const std::string before = std::setlocale(LC_ALL, NULL);
+    for ( const char* language : { "de", "ar", "" } )
+    {
+        ASSERT_TRUE(language::UseLanguage(language)) << language;
+        EXPECT_EQ(std::setlocale(LC_ALL, NULL), before) << language;
+    }
+}
+
+// Every shipped language, and the tests' pseudo-language whose texts are
+// 40 % longer: every control and its text whole, and readable.
+TEST_F(WindowInLanguage, EveryLanguageShowsWhole)
+{
+    wxArrayString languages = language::ShippedLanguages();
+    languages.Add(kPseudoLanguage);
+    for ( const wxString& language : languages )
+    {
+        SCOPED_TRACE(language.utf8_string());
+        Open(language);
+        ExpectEveryControlAndItsTextWhole(frame);
+        ExpectTextReadableOnTheBlue(frame);
+        TearDown();
+    }
+}
+
+// A text that escapes translation shows without the pseudo-language's
+// brackets.
+TEST_F(WindowInLanguage, EveryTextIsLookedUp)
+{
+    Open(kPseudoLanguage);
+    auto expectTranslated = [](const wxString& text)
+    {
+        EXPECT_TRUE(text.StartsWith("[") && text.EndsWith("]")) << text;
+    };
+    for ( wxWindow* window : TextOnTheBlue(frame) )
+        expectTranslated(window->GetLabel());
+    expectTranslated(Button(ID_CLOSE_BUTTON)->GetToolTip()->GetTip());
+    for ( wxWindow* field : { static_cast<wxWindow*>(FromValue()), static_cast<wxWindow*>(ToValue()),
+                              static_cast<wxWindow*>(FromUnit()), static_cast<wxWindow*>(ToUnit()) } )
+        expectTranslated(AccessibleName(*field));
+    for ( int category = 0; category < catalogue::CategoryCount; ++category )
+    {
+        expectTranslated(Category()->GetString(category));
+        ChooseCategory(category);
+        for ( const wxString& unit : Items(FromUnit()) )
+            expectTranslated(unit.Strip(wxString::trailing));
+        Press(ID_CONVERT_BUTTON);
+        expectTranslated(ToValue()->GetValue());
+    }
+    ChooseCategory(catalogue::Time);
+    FromUnit()->SetSelection(4);
+    ToUnit()->SetSelection(0);
+    Press(ID_CONVERT_BUTTON);
+    expectTranslated(ToValue()->GetValue());
+    FromUnit()->SetSelection(0);
+    Press(ID_CONVERT_BUTTON);
+    expectTranslated(ToValue()->GetValue());
+    ChooseCategory(catalogue::Length);
+    FromUnit()->SetSelection(0);
+    ToUnit()->SetSelection(0);
+    Press(ID_CONVERT_BUTTON);
+
+    ASSERT_FALSE(boxes.shown.empty());
+    for ( const auto& box : boxes.shown )
+    {
+        expectTranslated(box.first);
+        expectTranslated(box.second);
+    }
+}
