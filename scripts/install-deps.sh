@@ -7,12 +7,16 @@
 # sources come through apt-get source), Wine and NSIS.
 set -euo pipefail
 
-build=(cmake make g++ pkgconf libwxgtk3.2-dev libgtk-3-dev)
+# gettext compiles the translations and merges them into the menu entry.
+build=(cmake make g++ pkgconf libwxgtk3.2-dev libgtk-3-dev gettext)
 # The tests also get the D-Bus pieces that a desktop machine has (dbus-x11,
 # gvfs, the desktop portal), which GTK starts when it finds them: the tests
 # must keep to sessions of their own where they are. xsettingsd serves
-# settings changed while a window is open, as a desktop does.
-test=("${build[@]}" libgtest-dev libx11-dev xvfb xauth locales
+# settings changed while a window is open, as a desktop does. Python makes
+# the tests' pseudo-language; the fonts draw every language's script:
+# DejaVu Arabic and Hebrew, WenQuanYi Chinese, Japanese and Korean.
+test=("${build[@]}" python3 fonts-dejavu-core fonts-wqy-microhei
+      libgtest-dev libx11-dev xvfb xauth locales
       desktop-file-utils appstream dpkg-dev file lintian man-db
       python3-pyatspi at-spi2-core dbus-daemon xdotool openbox metacity weston x11-utils
       valgrind clang libclang-rt-14-dev dbus-x11 gvfs xdg-desktop-portal-gtk
@@ -36,7 +40,7 @@ case "${1:-build}" in
            # i386 added to dpkg, a second set of libraries. What Wine uses
            # of them here is named.
            install_options=(--no-install-recommends)
-           wanted=(cmake make dpkg-dev g++-mingw-w64-x86-64-posix
+           wanted=(cmake make dpkg-dev gettext python3 g++-mingw-w64-x86-64-posix
                    gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev nasm googletest
                    wine wine64 fonts-wine libxrandr2 libxinerama1 libxcursor1 libxi6
                    libxrender1 libxcomposite1 libxfixes3 nsis zip unzip

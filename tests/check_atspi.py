@@ -1,10 +1,13 @@
 """What a screen reader hears of the converter over AT-SPI: the program
 started as a user starts it, walked with real Tab and Shift+Tab presses,
 each focus announced with its name; the category list related to its
-label and the logo passed over.
+label and the logo passed over. With a language, the program started in
+that language (LANGUAGE set) is heard naming its controls in it.
 
-Usage: check_atspi.py CONVERTER  (inside a D-Bus session, on an X display)
+Usage: check_atspi.py CONVERTER [LANGUAGE]  (inside a D-Bus session, on an
+X display)
 """
+import os
 import subprocess
 import sys
 import tempfile
@@ -14,9 +17,15 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# The names heard, in English and in a translation.
+NAMES = {
+    "": {"label": "Convert Units of", "buttons": ["Convert", "Close"],
+         "fields": ["From value", "To value", "From unit", "To unit"]},
+    "de": {"label": "Umrechnen von", "buttons": ["Umrechnen", "Schließen"],
+           "fields": ["Ausgangswert", "Zielwert", "Ausgangseinheit", "Zieleinheit"]},
+}
 # Every control once, in the order Tab reaches them from the category list.
-ORDER = ["From value", "To value", "From unit", "To unit", "Convert", "Close",
-         "Convert Units of"]
+ORDER = NAMES[""]["fields"] + NAMES[""]["buttons"] + [NAMES[""]["label"]]
 
 results = []
 
@@ -77,17 +86,18 @@ def give_focus(pid):
     return xdotool("getwindowfocus") == [window]
 
 
-def check_tree(app):
+def check_tree(app, names):
     objects = list(walk(app))
     combos = combo_boxes(app)
-    check([c.name for c in combos] == ["Convert Units of", "From unit", "To unit"],
+    check([c.name for c in combos] == [names["label"]] + names["fields"][2:],
           "combo boxes named %s" % [c.name for c in combos])
     labelled = [r.getTarget(0).name for r in combos[0].getRelationSet()
                 if r.getRelationType() == pyatspi.RELATION_LABELLED_BY] if combos else []
-    check(labelled == ["Convert Units of"], "category list labelled by %s" % labelled)
+    check(labelled == [names["label"]], "category list labelled by %s" % labelled)
     texts = [o.name for o in objects if o.getRole() == pyatspi.ROLE_TEXT]
-    check(texts == ["From value", "To value", "From unit", "To unit"],
-          "text fields named %s" % texts)
+    check(texts == names["fields"], "text fields named %s" % texts)
+    buttons = [o.name for o in objects if o.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    check(buttons == names["buttons"], "buttons named %s" % buttons)
     images = [o for o in objects if o.getRole() in (pyatspi.ROLE_ICON, pyatspi.ROLE_IMAGE)]
     redundant = [o for o in objects if o.getRole() == pyatspi.ROLE_REDUNDANT_OBJECT]
     check(not images and len(redundant) == 1,
@@ -133,8 +143,11 @@ def main():
     # The accessibility bus and its registry are started on first use: have
     # them up before the program looks for them, or it may not register.
     pyatspi.Registry.getDesktop(0).childCount
+    language = sys.argv[2] if len(sys.argv) > 2 else ""
+    environment = dict(os.environ, LANGUAGE=language) if language else None
     output = tempfile.TemporaryFile()
-    program = subprocess.Popen([sys.argv[1]], stdout=output, stderr=subprocess.STDOUT)
+    program = subprocess.Popen([sys.argv[1]], stdout=output, stderr=subprocess.STDOUT,
+                               env=environment)
     try:
         app = find_application(program.pid)
         check(app is not None, "the converter shows up over AT-SPI")
@@ -146,7 +159,9 @@ def main():
                 output.read(2000).decode(errors="replace")))
             return 1
         wait_for(lambda: len(combo_boxes(app)) == 3)
-        check_tree(app)
+        check_tree(app, NAMES[language])
+        if language:
+            return finish()
 
         # The focus starts on the category list. Its walk has ten stops: a
         # unit list's entry and arrow button each take the focus.
@@ -165,6 +180,10 @@ def main():
     finally:
         program.kill()
         program.wait()
+    return finish()
+
+
+def finish():
     failed = results.count(False)
     print("%d passed, %d failed" % (len(results) - failed, failed))
     return 1 if failed else 0

@@ -18,8 +18,22 @@ DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
 same_files "$(cd "$scratch/root" && find . -type f | sed 's|^\./||' | sort)" "the install"
 
 echo "== validators"
-desktop-file-validate "$scratch/root/usr/share/applications/$app_id.desktop"
-appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/$app_id.metainfo.xml"
+desktop="$scratch/root/usr/share/applications/$app_id.desktop"
+metainfo="$scratch/root/usr/share/metainfo/$app_id.metainfo.xml"
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$metainfo"
+
+echo "== the menu entry and the metainfo in every language"
+for language in $(grep -v '^#' "$source_dir/po/LINGUAS"); do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$desktop" ||
+            { echo "FAIL: no $key[$language] in the menu entry" >&2; exit 1; }
+    done
+    grep -q "<summary xml:lang=\"$language\">" "$metainfo" ||
+        { echo "FAIL: no $language summary in the metainfo" >&2; exit 1; }
+done
+grep -qx 'GenericName\[de\]=Einheitenumrechner' "$desktop" ||
+    { echo "FAIL: the German menu entry is not the catalogue's" >&2; exit 1; }
 man --warnings -l -Tutf8 "$scratch/root/usr/share/man/man1/velmora-units-converter.1.gz" >/dev/null
 
 echo "== the Windows icon group: 32 and 16 pixels, 16 colours each"
@@ -32,6 +46,9 @@ esac
 echo "== the installed program, started by its Exec line"
 exec_line=$(sed -n 's/^Exec=//p' "$scratch/root/usr/share/applications/$app_id.desktop")
 CONVERTER_BINARY="$scratch/root/usr/bin/$exec_line" "$gui_tests" --gtest_filter='Arguments/EndToEnd.*/0'
+
+echo "== the installed program finds its catalogues: heard in German"
+/usr/bin/python3 "$source_dir/tests/check_atspi.py" "$scratch/root/usr/bin/$exec_line" de
 
 echo "== Debian package"
 (cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null)

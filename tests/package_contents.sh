@@ -9,6 +9,9 @@ usr/share/icons/hicolor/16x16/apps/$app_id.png
 usr/share/icons/hicolor/256x256/apps/$app_id.png
 usr/share/icons/hicolor/32x32/apps/$app_id.png
 usr/share/icons/hicolor/48x48/apps/$app_id.png
+$(for language in $(grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../po/LINGUAS"); do
+      echo "usr/share/locale/$language/LC_MESSAGES/velmora-units-converter.mo"
+  done)
 usr/share/man/man1/velmora-units-converter.1.gz
 usr/share/metainfo/$app_id.metainfo.xml"
 
