@@ -71,6 +71,9 @@ void mainWin::CreateControls()
     wxStaticBitmap* logo = new wxStaticBitmap(this, wxID_STATIC,
         GetBitmapResource("logo.png"), wxDefaultPosition, FromDIP(wxSize(121, 48)), 0);
     buttonRow->Add(logo, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    // A picture reads the same in every language: in a window laid out
+    // from right to left it takes the right end of its row, unmirrored.
+    logo->SetLayoutDirection(wxLayout_LeftToRight);
 
     // Its stretch keeps the logo at the left end and the buttons at the right.
     emptyLabel = new wxStaticText(this, ID_EMPTY_LABEL, wxEmptyString,

@@ -19,7 +19,9 @@ if [ -z "${OWN_SESSION:-}" ]; then
 fi
 
 scripts/install-deps.sh windows || exit 1
-scripts/ensure-locale.sh de_DE.UTF-8 || exit 1
+for locale in de_DE ar_EG; do
+    scripts/ensure-locale.sh $locale.UTF-8 || exit 1
+done
 
 build=$PWD/build-windows
 toolchain=$PWD/cmake/x86_64-w64-mingw32.cmake
@@ -32,6 +34,9 @@ source scripts/steps.sh
 # A Windows of its own: no Mono or Gecko installer prompts, no debug chatter,
 # and no Start menu entries or icons copied to the user's own desktop menus.
 export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine's 64-bit loader, which Debian's "wine" passes over where wine32 is
+# installed beside it.
+wine64() { "$PWD/scripts/wine64.sh" "$@"; }
 # Wine's server and its programs end with the run, whichever way it ends.
 trap 'wineserver -k 2>/dev/null' EXIT
 # No window manager runs on the display: Wine draws the frames itself, as
@@ -39,19 +44,19 @@ trap 'wineserver -k 2>/dev/null' EXIT
 new_wine_prefix() {
     wineserver -k 2>/dev/null
     rm -rf "$WINEPREFIX"
-    wine wineboot --init && wineserver -w &&
-        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null &&
+    wine64 wineboot --init && wineserver -w &&
+        wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null &&
         wineserver -w
 }
 set_colours() {
     while [ $# -ge 2 ]; do
-        wine reg add 'HKCU\Control Panel\Colors' /v "$1" /t REG_SZ /d "$2" /f >/dev/null || return 1
+        wine64 reg add 'HKCU\Control Panel\Colors' /v "$1" /t REG_SZ /d "$2" /f >/dev/null || return 1
         shift 2
     done
     wineserver -w
 }
 set_scale() {
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null &&
+    wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null &&
         wineserver -w
 }
 
@@ -83,13 +88,13 @@ suites_at_scale() {
 # colours put back afterwards.
 suites_in_high_contrast() {
     local saved='C:\colours.reg' status
-    wine reg export 'HKCU\Control Panel\Colors' "$saved" /y >/dev/null || return 1
+    wine64 reg export 'HKCU\Control Panel\Colors' "$saved" /y >/dev/null || return 1
     set_colours Window "0 0 0" WindowText "255 255 255" ButtonFace "0 0 0" \
                 ButtonText "255 255 255" Hilight "26 235 255" HilightText "0 0 0" \
                 GrayText "63 242 0" || return 1
     suites -R '^gui_tests$'
     status=$?
-    wine reg import "$saved" >/dev/null && wineserver -w || return 1
+    wine64 reg import "$saved" >/dev/null && wineserver -w || return 1
     return $status
 }
 # The window suite with the system's message font, which the toolkit takes
@@ -98,26 +103,27 @@ suites_in_high_contrast() {
 suites_with_larger_text() {
     local key='HKCU\Control Panel\Desktop\WindowMetrics' saved='C:\metrics.reg'
     local font height hex status
-    wine reg export "$key" "$saved" /y >/dev/null || return 1
-    font=$(wine reg query "$key" /v MessageFont | tr -d '\r' |
+    wine64 reg export "$key" "$saved" /y >/dev/null || return 1
+    font=$(wine64 reg query "$key" /v MessageFont | tr -d '\r' |
            awk '$1 == "MessageFont" { print $3 }')
     [ ${#font} -ge 8 ] || { echo "no message font in $key" >&2; return 1; }
     # A LOGFONT: its first four bytes are the height, a little-endian int32.
     height=$((16#${font:6:2}${font:4:2}${font:2:2}${font:0:2}))
     [ "$height" -lt $((1 << 31)) ] || height=$((height - (1 << 32)))
     printf -v hex '%08X' $((height * 2 & 0xFFFFFFFF))
-    wine reg add "$key" /v MessageFont /t REG_BINARY \
+    wine64 reg add "$key" /v MessageFont /t REG_BINARY \
          /d "${hex:6:2}${hex:4:2}${hex:2:2}${hex:0:2}${font:8}" /f >/dev/null &&
         wineserver -w || return 1
     suites -L larger_text
     status=$?
-    wine reg import "$saved" >/dev/null && wineserver -w || return 1
+    wine64 reg import "$saved" >/dev/null && wineserver -w || return 1
     return $status
 }
 packages() {
     rm -f "$build/$package"*
     cmake --build "$build" --target windows_packages &&
-        tests/check_windows_packages.sh "$build/$package-setup.exe" "$build/$package.zip"
+        tests/check_windows_packages.sh "$build/$package-setup.exe" "$build/$package.zip" \
+                                        "$build/tests/gui_tests.exe"
 }
 # A second build in another directory gives the same bytes.
 reproducible() {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks what a Windows user downloads: the installer is a 64-bit Windows
 # program, and the zip holds exactly the portable program and its README,
-# the program needing no DLL beyond Windows' own.
-# Usage: check_windows_packages.sh SETUP.EXE PORTABLE.ZIP
+# the program needing no DLL beyond Windows' own. Given the window tests'
+# program, the zip's program, unpacked into a folder of its own, speaks
+# German and Arabic (mirrored) under Wine (the caller's WINEPREFIX).
+# Usage: check_windows_packages.sh SETUP.EXE PORTABLE.ZIP [GUI_TESTS.EXE]
 set -euo pipefail
 
-setup=$1 zip=$2
+setup=$1 zip=$2 gui_tests=${3:-}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 case "$(file -b "$setup")" in
@@ -36,3 +38,18 @@ for dll in $imports; do
     [[ $dll =~ $windows_dlls ]] || fail "the program needs $dll"
 done
 echo "imports: $(echo $imports)"
+
+if [ -n "$gui_tests" ]; then
+    wine64() { "$(dirname "$0")/../scripts/wine64.sh" "$@"; }
+    # Its catalogues are inside it: any folder will do.
+    folder="$WINEPREFIX/drive_c/users/Public/Portable Velmora"
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    cp "$program" "$folder/"
+    for spoken in de:de_DE.UTF-8 ar:ar_EG.UTF-8; do
+        LC_ALL=${spoken#*:} CONVERTER_EXPECTED_LANGUAGE=${spoken%%:*} \
+        CONVERTER_BINARY='C:\users\Public\Portable Velmora\velmora-units-converter.exe' \
+            wine64 "$gui_tests" --gtest_filter='ScreenReader.*' || fail "in ${spoken%%:*}"
+    done
+    rm -rf "$folder"
+fi

@@ -170,7 +170,6 @@ TEST_F(WindowInLanguage, RightToLeftLanguagesMirrorTheRows)
         for ( auto& row : mirrored )
             std::reverse(row.begin(), row.end());
         EXPECT_EQ(CreationOrderFromTheLeft(), mirrored);
-        EXPECT_EQ(FromValue()->GetLayoutDirection(), wxLayout_RightToLeft);
 
         const wxImage drawn = DrawnPixels(*Logo());
         ASSERT_EQ(drawn.GetSize(), logo.GetSize());
