@@ -22,7 +22,7 @@ start_display() {
     done
     export DISPLAY=":$n"
     # The server's first GTK client picks its visuals and caches them; pay that here.
-    "$build_dir/bench/bare_frame" first-paint
+    "$build_dir/bin/bare_frame" first-paint
 }
 
 median() {

@@ -5,4 +5,4 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 ensure_built converter_exercise bare_frame
 start_display
-"$build_dir/bench/converter_exercise" convert-timing
+"$build_dir/bin/converter_exercise" convert-timing

@@ -3,7 +3,7 @@
 # window, paints it once and ends, the converter against a bare frame and
 # against a program showing the same eleven controls with nothing of the
 # converter's own, as counted by callgrind (repeatable where wall times are
-# not).
+# not), in English and in German.
 # Usage: bench/instructions.sh
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -14,20 +14,26 @@ out=$(mktemp -d)
 trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$out"' EXIT
 
 count() {
-    valgrind --tool=callgrind --callgrind-out-file="$out/$1" "$2" first-paint >/dev/null 2>&1
+    LC_ALL=$3 valgrind --tool=callgrind --callgrind-out-file="$out/$1" "$2" first-paint \
+        >/dev/null 2>&1
     awk '/^summary:/ { print $2 }' "$out/$1"
 }
-bare=$(count bare "$build_dir/bench/bare_frame")
-controls=$(count controls "$build_dir/bench/bare_controls")
-conv=$(count converter "$build_dir/bench/converter_exercise")
-
+# In English (the C.UTF-8 locale) and in German, whose words the converter
+# reads from its catalogue; the controls' program shows its numbers in the
+# same locale.
+bare=$(count bare "$build_dir/bin/bare_frame" C.UTF-8)
 echo "instructions from launch to exit (first paint, then close), millions"
-printf '%-22s %12s %12s\n' "" "instructions" "converter/"
-awk -v b="$bare" -v k="$controls" -v c="$conv" 'BEGIN {
-    printf "%-22s %12.1f %12.3f\n", "bare frame", b / 1e6, c / b
-    printf "%-22s %12.1f %12.3f\n", "same eleven controls", k / 1e6, c / k
-    printf "%-22s %12.1f\n", "converter", c / 1e6
-}'
+printf '%-34s %12s %12s\n' "" "instructions" "converter/"
+printf '%-34s %12.1f\n' "bare frame" "$(awk -v b="$bare" 'BEGIN { print b / 1e6 }')"
+for locale in C.UTF-8 de_DE.UTF-8; do
+    controls=$(count "controls-$locale" "$build_dir/bin/bare_controls" "$locale")
+    conv=$(count "converter-$locale" "$build_dir/bin/converter_exercise" "$locale")
+    awk -v k="$controls" -v c="$conv" -v l="$locale" 'BEGIN {
+        printf "%-34s %12.1f %12.3f\n", "same eleven controls, " l, k / 1e6, c / k
+        printf "%-34s %12.1f\n", "converter, " l, c / 1e6
+    }'
+done
+cp "$out/converter-C.UTF-8" "$out/converter"
 
 echo
 echo "where the converter's instructions go (inclusive, millions)"

@@ -8,9 +8,9 @@ runs=${1:-21}
 
 ensure_built converter bare_frame map_watch
 start_display
-watch=$build_dir/bench/map_watch
-bare=$build_dir/bench/bare_frame
-converter=$build_dir/velmora-units-converter
+watch=$build_dir/bin/map_watch
+bare=$build_dir/bin/bare_frame
+converter=$build_dir/bin/velmora-units-converter
 
 "$watch" "$converter" >/dev/null
 

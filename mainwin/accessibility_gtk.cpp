@@ -59,17 +59,32 @@ int NativeHeight(wxWindow& control)
 
 wxColour InactiveTextColour(bool button, const wxColour&)
 {
-    // Read as the toolkit reads a theme's colours for a kind of control: from
-    // a control of GTK's own making, in a window of its own, here one that is
-    // not active. A button's text is drawn by the label inside it.
-    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    GtkWidget* control = button ? gtk_button_new_with_label("") : gtk_label_new("");
-    gtk_container_add(GTK_CONTAINER(window), control);
-    gtk_widget_set_state_flags(window, GTK_STATE_FLAG_BACKDROP, FALSE);
-    GtkWidget* text = button ? gtk_bin_get_child(GTK_BIN(control)) : control;
-    GtkStyleContext* style = gtk_widget_get_style_context(text);
+    // Read as the theme styles such text in a window that is not active,
+    // from the style of a path of window, button and label in GTK's
+    // backdrop state: no control need be built for it. A button's text is
+    // drawn by the label inside it.
+    GtkWidgetPath* path = gtk_widget_path_new();
+    gtk_widget_path_append_type(path, GTK_TYPE_WINDOW);
+    gtk_widget_path_iter_set_object_name(path, -1, "window");
+    gtk_widget_path_iter_add_class(path, -1, "background");
+    if ( button )
+    {
+        gtk_widget_path_append_type(path, GTK_TYPE_BUTTON);
+        gtk_widget_path_iter_set_object_name(path, -1, "button");
+        gtk_widget_path_iter_add_class(path, -1, "text-button");
+    }
+    gtk_widget_path_append_type(path, GTK_TYPE_LABEL);
+    gtk_widget_path_iter_set_object_name(path, -1, "label");
+    for ( gint node = 0; node < gtk_widget_path_length(path); ++node )
+        gtk_widget_path_iter_set_state(path, node, GTK_STATE_FLAG_BACKDROP);
+
+    GtkStyleContext* style = gtk_style_context_new();
+    gtk_style_context_set_screen(style, gdk_screen_get_default());
+    gtk_style_context_set_path(style, path);
+    gtk_style_context_set_state(style, GTK_STATE_FLAG_BACKDROP);
     GdkRGBA colour;
-    gtk_style_context_get_color(style, gtk_style_context_get_state(style), &colour);
-    gtk_widget_destroy(window);
+    gtk_style_context_get_color(style, GTK_STATE_FLAG_BACKDROP, &colour);
+    g_object_unref(style);
+    gtk_widget_path_free(path);
     return wxColour(colour);
 }

@@ -10,13 +10,13 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$(nproc)" --target converter
 
 if [ -n "${DISPLAY:-}" ]; then
-    exec build/velmora-units-converter
+    exec build/bin/velmora-units-converter
 fi
 
 screenshot=${SCREENSHOT:-$PWD/build/velmora-units-converter-screenshot.png}
 export screenshot
 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
-    build/velmora-units-converter &
+    build/bin/velmora-units-converter &
     pid=$!
     for _ in $(seq 100); do
         xwininfo -root -tree | grep -q "\"Velmora Units Converter\"" && break
