@@ -35,7 +35,10 @@ bool UseLanguage(const wxString& language)
         translations = new wxTranslations;
         UseProgramCatalogues(*translations);
         translations->SetLanguage(language);
-        if ( !translations->AddCatalog(CONVERTER_TEXT_DOMAIN) )
+        // The language of the texts as written is left unnamed: naming it
+        // has the toolkit build its whole table of languages, while it
+        // matters only where no catalogue is found, as is checked here.
+        if ( !translations->AddCatalog(CONVERTER_TEXT_DOMAIN, wxLANGUAGE_DEFAULT) )
         {
             delete translations;
             translations = NULL;
