@@ -12,8 +12,9 @@ trap 'rm -rf "$scratch"' EXIT
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 
-# The template's entries, without its creation date.
-entries() { grep -v '^"POT-Creation-Date:' "$1"; }
+# The template's texts and their notes to translators: not its creation
+# date, nor where in the sources each text stands.
+entries() { grep -vE '^("POT-Creation-Date:|#:)' "$1"; }
 "$source_dir/scripts/make-pot.sh" "$scratch/fresh.pot"
 if ! diff -u <(entries "$template") <(entries "$scratch/fresh.pot"); then
     fail "po/velmora-units-converter.pot is not current: cmake --build build --target pot"

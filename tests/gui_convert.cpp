@@ -277,6 +277,7 @@ TEST_F(DecimalComma, ReadsAndShowsTheUsersSeparator)
     EXPECT_EQ(ConvertTyped(catalogue::Time, 4, 4, "1,5:0:0:0"), "1:12:0:0");
     EXPECT_TRUE(boxes.shown.empty());
 
-    EXPECT_EQ(ConvertTyped(catalogue::Length, 0, 12, "1.5"), "n/a");
-    EXPECT_EQ(boxes.shown, (std::vector<Box>{ { "From value is not a number", "Message" } }));
+    // Where the locale is German, so are the words.
+    EXPECT_EQ(ConvertTyped(catalogue::Length, 0, 12, "1.5"), "k. A.");
+    EXPECT_EQ(boxes.shown, (std::vector<Box>{ { "Der Ausgangswert ist keine Zahl", "Meldung" } }));
 }
