@@ -11,8 +11,9 @@
 namespace language
 {
 
-// As gettext reads them: the locale the C library took for messages (from
-// LC_ALL, LC_MESSAGES or LANG, and only if it is installed), then LANGUAGE.
+// As gettext reads them: the LANGUAGE list, and the locale the C library
+// took for messages (from LC_ALL, LC_MESSAGES or LANG, where installed),
+// which also says whether that list counts.
 wxArrayString SystemPreferredLanguages()
 {
     const char* messages = std::setlocale(LC_MESSAGES, NULL);

@@ -223,30 +223,33 @@ TEST_F(WindowInLanguage, EveryTextIsLookedUp)
     for ( wxWindow* window : TextOnTheBlue(frame) )
         expectTranslated(window->GetLabel());
     expectTranslated(Button(ID_CLOSE_BUTTON)->GetToolTip()->GetTip());
-    for ( wxWindow* field : { static_cast<wxWindow*>(FromValue()), static_cast<wxWindow*>(ToValue()),
-                              static_cast<wxWindow*>(FromUnit()), static_cast<wxWindow*>(ToUnit()) } )
+    for ( wxWindow* field : std::vector<wxWindow*>{ FromValue(), ToValue(), FromUnit(), ToUnit() } )
         expectTranslated(AccessibleName(*field));
+    // Every category and its units, and Convert with no unit chosen.
     for ( int category = 0; category < catalogue::CategoryCount; ++category )
     {
         expectTranslated(Category()->GetString(category));
         ChooseCategory(category);
         for ( const wxString& unit : Items(FromUnit()) )
-            expectTranslated(unit.Strip(wxString::trailing));
+            expectTranslated(unit);
         Press(ID_CONVERT_BUTTON);
         expectTranslated(ToValue()->GetValue());
     }
-    ChooseCategory(catalogue::Time);
-    FromUnit()->SetSelection(4);
-    ToUnit()->SetSelection(0);
-    Press(ID_CONVERT_BUTTON);
-    expectTranslated(ToValue()->GetValue());
-    FromUnit()->SetSelection(0);
-    Press(ID_CONVERT_BUTTON);
-    expectTranslated(ToValue()->GetValue());
-    ChooseCategory(catalogue::Length);
-    FromUnit()->SetSelection(0);
-    ToUnit()->SetSelection(0);
-    Press(ID_CONVERT_BUTTON);
+    // An empty value: as d:h:m:s, as days, and as a length (with a box).
+    const struct { int category, from, to; } failing[] =
+    {
+        { catalogue::Time,   4, 0 },
+        { catalogue::Time,   0, 0 },
+        { catalogue::Length, 0, 0 },
+    };
+    for ( const auto& conversion : failing )
+    {
+        ChooseCategory(conversion.category);
+        FromUnit()->SetSelection(conversion.from);
+        ToUnit()->SetSelection(conversion.to);
+        Press(ID_CONVERT_BUTTON);
+        expectTranslated(ToValue()->GetValue());
+    }
 
     ASSERT_FALSE(boxes.shown.empty());
     for ( const auto& box : boxes.shown )
