@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh architectures || exit 1
 # A C library upgraded for multiarch regenerates the locales from its list.
-scripts/ensure-locale.sh de_DE.UTF-8 || exit 1
+scripts/ensure-locale.sh || exit 1
 
 jobs=$(nproc)
 source scripts/steps.sh

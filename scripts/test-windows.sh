@@ -19,9 +19,7 @@ if [ -z "${OWN_SESSION:-}" ]; then
 fi
 
 scripts/install-deps.sh windows || exit 1
-for locale in de_DE ar_EG; do
-    scripts/ensure-locale.sh $locale.UTF-8 || exit 1
-done
+scripts/ensure-locale.sh de_DE.UTF-8 ar_EG.UTF-8 || exit 1
 
 build=$PWD/build-windows
 toolchain=$PWD/cmake/x86_64-w64-mingw32.cmake

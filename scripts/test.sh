@@ -8,10 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh test
-# The decimal comma, and the locales whose settings choose a language.
-for locale in de_DE de_AT en_US fr_FR pt_PT zh_SG zh_HK ar_EG; do
-    scripts/ensure-locale.sh $locale.UTF-8
-done
+scripts/ensure-locale.sh
 
 jobs=$(nproc)
 build() {
