@@ -8,10 +8,16 @@
 #include <functional>
 
 class wxFrame;
+class wxWindow;
 
 // Calls back, once per change and after the window's controls have taken it
 // in (their new text size and theme colours), whenever the desktop's text
 // size, theme or scale changes while the window is open.
 void WatchDesktopChanges(wxFrame& window, std::function<void()> changed);
+
+// How many times larger than the ordinary text the window's text is drawn
+// now: 1 for the desktop's usual font at a screen of 100 %, for which the
+// window's sizes were chosen.
+double TextScale(const wxWindow& window);
 
 #endif // MAINWIN_DESKTOP_CHANGES_H

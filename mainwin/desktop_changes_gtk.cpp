@@ -6,6 +6,7 @@
 // drawn in which no control's style changed any more.
 #include "mainwin/desktop_changes.h"
 
+#include <wx/font.h>
 #include <wx/frame.h>
 
 #include <gtk/gtk.h>
@@ -97,4 +98,17 @@ void WatchDesktopChanges(wxFrame& window, std::function<void()> changed)
             g_signal_handlers_disconnect_by_data(control->GetHandle(), watch);
         delete watch;
     });
+}
+
+double TextScale(const wxWindow& window)
+{
+    // GTK's own default, "Sans 10", at 96 dots an inch; the desktop's text
+    // size (GNOME's Large Text, gtk-xft-dpi, GDK_DPI_SCALE) sets the
+    // resolution, its font the size in points.
+    const double ordinaryPoints = 10, ordinaryResolution = 96;
+    double resolution = gdk_screen_get_resolution(gtk_widget_get_screen(window.GetHandle()));
+    if ( resolution <= 0 )
+        resolution = ordinaryResolution;
+    return window.GetFont().GetFractionalPointSize() / ordinaryPoints
+         * resolution / ordinaryResolution;
 }

@@ -74,3 +74,11 @@ void WatchDesktopChanges(wxFrame& window, std::function<void()> changed)
     window.Bind(wxEVT_SYS_COLOUR_CHANGED, afterToolkit);
     window.Bind(wxEVT_DPI_CHANGED, afterToolkit);
 }
+
+double TextScale(const wxWindow& window)
+{
+    // The message font of Windows' ordinary Text size, 9-point Segoe UI;
+    // the screen's scale is the toolkit's, which keeps points as they are.
+    const double ordinaryPoints = 9;
+    return window.GetFont().GetFractionalPointSize() / ordinaryPoints;
+}

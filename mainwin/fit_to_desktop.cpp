@@ -5,11 +5,13 @@
 #include "mainwin/readable_text.h"
 
 #include <wx/button.h>
+#include <wx/control.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -62,13 +64,34 @@ void FitControl(const GivenControl& given)
     }
 }
 
+// At the ordinary text size the field or list keeps the width the toolkit
+// gives it, which the translations' texts are kept short enough for. With
+// larger text it is as wide as its widest text needs: at twice the size the
+// window's given width would leave a result or a unit name cut.
+void FitToTexts(const TextsShown& shown, bool enlarged)
+{
+    wxControl& control = *shown.control;
+    int width = -1;
+    if ( enlarged )
+    {
+        int widest = 0;
+        for ( const wxString& text : shown.texts )
+            widest = wxMax(widest, control.GetTextExtent(text).x);
+        // A pixel more: the toolkit rounds the measure of a text to whole
+        // pixels, the widget draws it at fractions of one.
+        width = wxMax(control.GetSizeFromTextSize(widest + 1).x, control.GetBestSize().x);
+    }
+    control.SetMinSize(wxSize(width, control.GetMinSize().y));
+}
+
 // What the window was made with, and what it does with it: the fit never
 // goes below the given sizes.
 class DesktopFit
 {
 public:
-    explicit DesktopFit(wxFrame& window)
-        : m_window(window), m_outer(window.ToDIP(window.GetSize())), m_frame(Frame())
+    DesktopFit(wxFrame& window, std::vector<TextsShown> shown)
+        : m_window(window), m_outer(window.ToDIP(window.GetSize())), m_frame(Frame()),
+          m_shown(std::move(shown))
     {
         for ( wxWindow* control : window.GetChildren() )
         {
@@ -90,6 +113,10 @@ public:
     {
         for ( const GivenControl& given : m_controls )
             FitControl(given);
+        // A font's size in points rounds to no more than this.
+        const bool enlarged = TextScale(m_window) > 1.01;
+        for ( const TextsShown& shown : m_shown )
+            FitToTexts(shown, enlarged);
 
         wxSize fitting = m_window.FromDIP(m_outer) - Frame();
         fitting.IncTo(m_window.GetSizer()->ComputeFittingClientSize(&m_window));
@@ -175,6 +202,7 @@ private:
     const wxSize m_outer;
     wxSize m_frame;
     std::vector<GivenControl> m_controls;
+    const std::vector<TextsShown> m_shown;
     // The inside the window was last fitted to; one of another size has
     // been sized by the user.
     wxSize m_fitted = wxDefaultSize;
@@ -184,9 +212,9 @@ private:
 
 } // namespace
 
-void FitToDesktop(wxFrame& window)
+void FitToDesktop(wxFrame& window, std::vector<TextsShown> shown)
 {
-    auto fit = std::make_shared<DesktopFit>(window);
+    auto fit = std::make_shared<DesktopFit>(window, std::move(shown));
     // The colours follow the theme alone, not the frame.
     KeepTextReadable(window);
     fit->Fit();

@@ -1,8 +1,9 @@
 #include "mainwin/mainWin.h"
 
-#include "mainwin/fit_to_desktop.h"
-
+#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/icon.h>
+#include <wx/textctrl.h>
 
 #ifndef wxHAS_IMAGES_IN_RESOURCES
     #include "resources/VLicon.xpm"
@@ -31,9 +32,22 @@ bool mainWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
     CreateControls();
     SetIcon(GetIconResource("VLicon.ico"));
     // Once the unit lists are filled, which widens them with larger text.
-    FitToDesktop(*this);
+    FitToDesktop(*this, TextsToShowWhole());
     Centre(wxBOTH);
     return true;
+}
+
+std::vector<TextsShown> mainWin::TextsToShowWhole() const
+{
+    wxArrayString unitNames;
+    for ( int c = 0; c < catalogue::CategoryCount; ++c )
+        WX_APPEND_ARRAY(unitNames, unitLists[c]);
+    // A result with millions before the point, such as a square statute
+    // mile in square meters, in the user's own digits and separator.
+    const wxArrayString results(1, wxString::Format("%f", 2589988.110336));
+    return { { categoryChoice, categoryNames },
+             { fromValueText, results }, { toValueText, results },
+             { fromUnitCombo, unitNames }, { toUnitCombo, unitNames } };
 }
 
 wxIcon mainWin::GetIconResource(const wxString& name)

@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 
 #include "catalogue/unit_tables.h"
+#include "mainwin/fit_to_desktop.h"
 
 class wxChoice;
 class wxComboBox;
@@ -53,6 +54,9 @@ public:
     void OnExitClick(wxCommandEvent& event);
 
     bool IsNumber(wxString text);
+
+    // Each field and list with the texts it must show whole.
+    std::vector<TextsShown> TextsToShowWhole() const;
 
     // Controls, owned by the frame as its children.
     wxChoice*     categoryChoice;

@@ -42,6 +42,10 @@ bool IsDecorative(wxWindow& picture);
 // The colour the control's text is drawn in.
 wxColour DrawnTextColour(wxWindow& control);
 
+// The width, in pixels, of the area where a text field, a combo box's edit
+// field or a choice draws its text: what of a text wider than that is cut.
+int TextRoom(wxWindow& control);
+
 // The pixels of the window's inside as it has drawn them.
 wxImage DrawnPixels(wxWindow& window);
 

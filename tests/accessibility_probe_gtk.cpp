@@ -168,3 +168,18 @@ wxImage DrawnPixels(wxWindow& window)
     XDestroyImage(shot);
     return image;
 }
+
+int TextRoom(wxWindow& control)
+{
+    GtkWidget* widget = control.GetHandle();
+    // A choice draws its item in a cell view, a combo box in its entry.
+    if ( GTK_IS_COMBO_BOX(widget) )
+        widget = gtk_bin_get_child(GTK_BIN(widget));
+    if ( GTK_IS_ENTRY(widget) )
+    {
+        GdkRectangle area;
+        gtk_entry_get_text_area(GTK_ENTRY(widget), &area);
+        return area.width;
+    }
+    return gtk_widget_get_allocated_width(widget);
+}

@@ -74,3 +74,21 @@ wxImage DrawnPixels(wxWindow& window)
     }
     return bitmap.ConvertToImage();
 }
+
+int TextRoom(wxWindow& control)
+{
+    HWND hwnd = static_cast<HWND>(control.GetHWND());
+    // A combo box draws its text in its edit field or, as a choice with
+    // none, in its item area.
+    COMBOBOXINFO combo = {};
+    combo.cbSize = sizeof(combo);
+    if ( ::GetComboBoxInfo(hwnd, &combo) )
+    {
+        if ( !combo.hwndItem || combo.hwndItem == hwnd )
+            return combo.rcItem.right - combo.rcItem.left;
+        hwnd = combo.hwndItem;
+    }
+    RECT area;
+    ::SendMessage(hwnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    return area.right - area.left;
+}

@@ -1,6 +1,7 @@
 // The window and its messages in the user's language: the texts as the
 // controls show them, right-to-left mirroring, and every language whole.
 #include "app/language.h"
+#include "mainwin/desktop_changes.h"
 #include "tests/accessibility_probe.h"
 #include "tests/gui_support.h"
 #include "tests/window_checks.h"
@@ -207,6 +208,61 @@ TEST_F(WindowInLanguage, EveryLanguageShowsWhole)
         Open(language);
         ExpectEveryControlAndItsTextWhole(frame);
         ExpectTextReadableOnTheBlue(frame);
+        TearDown();
+    }
+}
+
+// Every text fits its field or list, in every language and at every text
+// size: the unit names of every category, the categories, the opening result
+// and one with millions before the point. At the ordinary size English keeps
+// the two unit names that its lists were always too narrow for; the
+// pseudo-language lengthens unit names beyond any list.
+TEST_F(WindowInLanguage, EveryTextFitsItsFieldOrList)
+{
+    wxArrayString languages = language::ShippedLanguages();
+    languages.Insert(wxString(), 0);
+    languages.Add(kPseudoLanguage);
+    for ( const wxString& language : languages )
+    {
+        SCOPED_TRACE(language.empty() ? "en" : language.utf8_string());
+        Open(language);
+        wxArrayString units;
+        if ( language != kPseudoLanguage )
+        {
+            for ( int category = 0; category < catalogue::CategoryCount; ++category )
+                WX_APPEND_ARRAY(units, frame->unitLists[category]);
+        }
+        if ( language.empty() && TextScale(*frame) <= 1.01 )
+        {
+            units.Remove("measurement tons");
+            units.Remove("inches of mercury ");
+        }
+
+        wxArrayString results(1, ToValue()->GetValue());
+        ChooseCategory(catalogue::Area);
+        FromUnit()->SetSelection(7);    // square statute miles
+        ToUnit()->SetSelection(6);      // square meters
+        FromValue()->SetValue("1");
+        Press(ID_CONVERT_BUTTON);
+        EXPECT_EQ(ToValue()->GetValue().length(), 14u) << ToValue()->GetValue();
+        results.Add(ToValue()->GetValue());
+        Settle();
+
+        std::vector<CutText> cut = TextsCut(*Category(), Items(Category()));
+        for ( const auto& shown : { std::make_pair<wxWindow*>(FromUnit(), units),
+                                    std::make_pair<wxWindow*>(ToUnit(), units),
+                                    std::make_pair<wxWindow*>(FromValue(), results),
+                                    std::make_pair<wxWindow*>(ToValue(), results) } )
+        {
+            const std::vector<CutText> more = TextsCut(*shown.first, shown.second);
+            cut.insert(cut.end(), more.begin(), more.end());
+        }
+        for ( const CutText& text : cut )
+        {
+            ADD_FAILURE() << text.control->GetName() << " " << text.control->GetId() << " cuts \""
+                          << text.text.utf8_string() << "\": " << text.width << " px in "
+                          << text.room;
+        }
         TearDown();
     }
 }

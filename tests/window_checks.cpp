@@ -90,6 +90,19 @@ void ExpectEveryControlAndItsTextWhole(wxWindow* frame)
         ADD_FAILURE() << part.utf8_string();
 }
 
+std::vector<CutText> TextsCut(wxWindow& control, const wxArrayString& texts)
+{
+    std::vector<CutText> cut;
+    const int room = TextRoom(control);
+    for ( const wxString& text : texts )
+    {
+        const int width = control.GetTextExtent(text).x;
+        if ( width > room )
+            cut.push_back({&control, text, width, room});
+    }
+    return cut;
+}
+
 std::vector<wxWindow*> TextOnTheBlue(wxWindow* frame)
 {
     std::vector<wxWindow*> windows;

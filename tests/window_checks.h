@@ -3,6 +3,7 @@
 #ifndef TESTS_WINDOW_CHECKS_H
 #define TESTS_WINDOW_CHECKS_H
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <vector>
@@ -23,6 +24,20 @@ std::vector<std::vector<wxWindow*>> RowWindows(wxWindow* frame);
 std::vector<wxString> CutParts(wxWindow* frame);
 
 void ExpectEveryControlAndItsTextWhole(wxWindow* frame);
+
+// A text the window cuts: the control it is shown in, the text, its width
+// and the room the control draws text in.
+struct CutText
+{
+    wxWindow* control;
+    wxString text;
+    int width;
+    int room;
+};
+
+// Those of the texts that the field or list cuts, measured as the widget
+// itself draws them: wider than the room it has for text.
+std::vector<CutText> TextsCut(wxWindow& control, const wxArrayString& texts);
 
 // The labels and buttons, whose text is drawn straight on the blue.
 std::vector<wxWindow*> TextOnTheBlue(wxWindow* frame);
