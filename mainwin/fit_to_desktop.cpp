@@ -123,12 +123,16 @@ public:
         // A window the user has sized otherwise keeps what it can of their
         // size, and a maximized one its place, the rows laid out in it anew.
         const wxSize current = m_window.GetClientSize();
-        wxSize inside = fitting;
         if ( m_fitted != wxDefaultSize && current != m_fitted )
-            inside.IncTo(current);
+            m_chosen = current;
+        wxSize inside = fitting;
+        inside.IncTo(m_chosen);
+        m_fitted = current;
         if ( inside != current && !m_window.IsMaximized() && !m_window.IsFullScreen() )
+        {
             m_window.SetClientSize(inside);
-        m_fitted = fitting;
+            m_fitted = inside;
+        }
     }
 
     // Again, with the colours chosen for the theme and the toolkit's
@@ -204,8 +208,9 @@ private:
     std::vector<GivenControl> m_controls;
     const std::vector<TextsShown> m_shown;
     // The inside the window was last fitted to; one of another size has
-    // been sized by the user.
+    // been sized by the user, to the inside they chose.
     wxSize m_fitted = wxDefaultSize;
+    wxSize m_chosen = wxDefaultSize;
     bool m_opening = false;
     bool m_framePending = false;
 };

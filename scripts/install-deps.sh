@@ -13,9 +13,10 @@ build=(cmake make g++ pkgconf libwxgtk3.2-dev libgtk-3-dev gettext)
 # gvfs, the desktop portal), which GTK starts when it finds them: the tests
 # must keep to sessions of their own where they are. xsettingsd serves
 # settings changed while a window is open, as a desktop does. Python makes
-# the tests' pseudo-language; the fonts draw every language's script:
-# DejaVu Arabic and Hebrew, WenQuanYi Chinese, Japanese and Korean.
-test=("${build[@]}" python3 fonts-dejavu-core fonts-wqy-microhei
+# the tests' pseudo-language; the fonts draw every language's script as
+# Debian's language desktops do: DejaVu Arabic and Hebrew, Noto CJK Chinese
+# and Korean, VL Gothic Japanese.
+test=("${build[@]}" python3 fonts-dejavu-core fonts-noto-cjk fonts-vlgothic
       libgtest-dev libx11-dev xvfb xauth locales
       desktop-file-utils appstream dpkg-dev file lintian man-db
       python3-pyatspi at-spi2-core dbus-daemon xdotool openbox metacity weston x11-utils

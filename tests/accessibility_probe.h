@@ -46,6 +46,10 @@ wxColour DrawnTextColour(wxWindow& control);
 // field or a choice draws its text: what of a text wider than that is cut.
 int TextRoom(wxWindow& control);
 
+// Whether the control and every part inside it (a combo box's entry and
+// arrow button, a field's text) are laid out from right to left.
+bool LaidOutRightToLeft(wxWindow& control);
+
 // The pixels of the window's inside as it has drawn them.
 wxImage DrawnPixels(wxWindow& window);
 

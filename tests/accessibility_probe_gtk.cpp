@@ -36,6 +36,14 @@ GtkWidget* TextWidget(GtkWidget* widget)
     return widget;
 }
 
+void CollectLeftToRight(GtkWidget* widget, gpointer found)
+{
+    if ( gtk_widget_get_direction(widget) != GTK_TEXT_DIR_RTL )
+        *static_cast<bool*>(found) = true;
+    if ( GTK_IS_CONTAINER(widget) )
+        gtk_container_forall(GTK_CONTAINER(widget), CollectLeftToRight, found);
+}
+
 } // namespace
 
 const void* FocusedPart(wxWindow& frame)
@@ -182,4 +190,11 @@ int TextRoom(wxWindow& control)
         return area.width;
     }
     return gtk_widget_get_allocated_width(widget);
+}
+
+bool LaidOutRightToLeft(wxWindow& control)
+{
+    bool leftToRight = false;
+    CollectLeftToRight(control.GetHandle(), &leftToRight);
+    return !leftToRight;
 }

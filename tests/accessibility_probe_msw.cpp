@@ -92,3 +92,24 @@ int TextRoom(wxWindow& control)
     ::SendMessage(hwnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
     return area.right - area.left;
 }
+
+namespace
+{
+
+BOOL CALLBACK FindLeftToRight(HWND hwnd, LPARAM found)
+{
+    if ( !(::GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) )
+        *reinterpret_cast<bool*>(found) = true;
+    return TRUE;
+}
+
+} // namespace
+
+bool LaidOutRightToLeft(wxWindow& control)
+{
+    const HWND hwnd = static_cast<HWND>(control.GetHWND());
+    bool leftToRight = false;
+    FindLeftToRight(hwnd, reinterpret_cast<LPARAM>(&leftToRight));
+    ::EnumChildWindows(hwnd, FindLeftToRight, reinterpret_cast<LPARAM>(&leftToRight));
+    return !leftToRight;
+}

@@ -8,6 +8,8 @@
 #include "tests/desktop_settings.h"
 #include "tests/window_checks.h"
 
+#include <wx/sizer.h>
+
 #include <memory>
 #include <vector>
 
@@ -138,7 +140,8 @@ TEST_F(DesktopChanges, ThemeIsFollowedBothWays)
     ExpectAsItOpened();
 }
 
-// The window goes back to its given size only where the program sized it.
+// The window goes back to its given size only where the program sized it,
+// and grows beyond the user's size only as far as its rows need.
 TEST_F(DesktopChanges, AWindowTheUserMadeLargerKeepsItsSize)
 {
     frame->SetClientSize(given + wxSize(200, 100));
@@ -151,7 +154,9 @@ TEST_F(DesktopChanges, AWindowTheUserMadeLargerKeepsItsSize)
 
     desktop->SetTextScale(2);
     AwaitFit([&] { return convert->GetSize().x > frame->FromDIP(55) && CutParts(frame).empty(); });
-    EXPECT_EQ(frame->GetClientSize(), larger);
+    wxSize needed = frame->GetSizer()->ComputeFittingClientSize(frame);
+    needed.IncTo(larger);
+    EXPECT_EQ(frame->GetClientSize(), needed);
 
     desktop->SetTextScale(1);
     AwaitFit([&] { return convert->GetSize().x == frame->FromDIP(55); });

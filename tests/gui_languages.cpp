@@ -132,7 +132,7 @@ TEST_F(WindowInLanguage, ControlsShowTheirLanguagesTexts)
     {
         { "ja",    "変換する量",    "長さ",     "海里",            "変換",          "該当なし" },
         { "ru",    "Величина",      "Длина",    "морские мили",    "Преобразовать", "н/д"      },
-        { "el",    "Μετατροπή μονάδων", "Μήκος", "ναυτικά μίλια", "Μετατροπή",     "μ/δ"      },
+        { "el",    "Μέγεθος",       "Μήκος", "ναυτικά μίλια", "Μετατροπή",     "μ/δ"      },
         { "zh_TW", "換算類別",      "長度",     "海里",            "換算",          "不適用"   },
         { "ar",    "تحويل وحدات",   "الطول",    "ميل بحري",        "تحويل",         "غير متاح" },
         { "pt",    "Converter unidades de", "Comprimento", "milhas náuticas", "Converter", "n.d." },
@@ -178,10 +178,15 @@ TEST_F(WindowInLanguage, RightToLeftLanguagesMirrorTheRows)
                                logo.GetData()))
             << "the logo is drawn otherwise than from left to right";
         ExpectEveryControlAndItsTextWhole(frame);
+        // Inside the controls too: the fields' text and the lists' arrows.
+        for ( wxWindow* control : std::vector<wxWindow*>{ Category(), FromValue(), ToValue(),
+                                                          FromUnit(), ToUnit() } )
+            EXPECT_TRUE(LaidOutRightToLeft(*control)) << control->GetName();
         TearDown();
     }
 
     Open("");
+    EXPECT_FALSE(LaidOutRightToLeft(*FromUnit()));
     EXPECT_EQ(CreationOrderFromTheLeft(), leftToRight);
 }
 
