@@ -3,6 +3,7 @@
 #include "mainwin/accessibility_platform.h"
 
 #include <wx/colour.h>
+#include <wx/control.h>
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
@@ -55,6 +56,14 @@ int NativeHeight(wxWindow& control)
     int minimum, natural;
     gtk_widget_get_preferred_height(control.GetHandle(), &minimum, &natural);
     return natural;
+}
+
+int NativeWidthForText(wxControl& control, int textWidth)
+{
+    // The toolkit asks GTK for the frame, padding and arrow; a pixel more, as
+    // it rounds the measure of a text to whole pixels where GTK lays the
+    // text out at fractions of one.
+    return control.GetSizeFromTextSize(textWidth + 1).x;
 }
 
 wxColour InactiveTextColour(bool button, const wxColour&)

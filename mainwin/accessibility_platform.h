@@ -5,6 +5,7 @@
 #define MAINWIN_ACCESSIBILITY_PLATFORM_H
 
 class wxColour;
+class wxControl;
 class wxFrame;
 class wxString;
 class wxWindow;
@@ -21,6 +22,11 @@ void MarkDecorative(wxWindow& picture);
 
 // The height the windowing system itself asks for the control.
 int NativeHeight(wxWindow& control);
+
+// The width the control needs to show a text of the given width whole: the
+// text and what the windowing system draws around it (frame, margins, a
+// list's arrow), as large as the control's font makes them.
+int NativeWidthForText(wxControl& control, int textWidth);
 
 // The colour the theme gives a button's (or a label's) text while its
 // window is not the active one: GTK's backdrop state. Windows draws an

@@ -77,9 +77,7 @@ void FitToTexts(const TextsShown& shown, bool enlarged)
         int widest = 0;
         for ( const wxString& text : shown.texts )
             widest = wxMax(widest, control.GetTextExtent(text).x);
-        // A pixel more: the toolkit rounds the measure of a text to whole
-        // pixels, the widget draws it at fractions of one.
-        width = wxMax(control.GetSizeFromTextSize(widest + 1).x, control.GetBestSize().x);
+        width = wxMax(NativeWidthForText(control, widest), control.GetBestSize().x);
     }
     control.SetMinSize(wxSize(width, control.GetMinSize().y));
 }
