@@ -60,9 +60,21 @@ int NativeHeight(wxWindow& control)
 
 int NativeWidthForText(wxControl& control, int textWidth)
 {
-    // The toolkit asks GTK for the frame, padding and arrow; a pixel more, as
-    // it rounds the measure of a text to whole pixels where GTK lays the
-    // text out at fractions of one.
+    // A pixel more throughout: the toolkit rounds the measure of a text to
+    // whole pixels, where GTK lays the text out at fractions of one.
+    GtkWidget* widget = control.GetHandle();
+    GtkWidget* entry = GTK_IS_COMBO_BOX(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : widget;
+    // Once the control is laid out, what it takes besides its text is read
+    // from it: the toolkit's own measure then counts the offset of a
+    // right-to-left entry's text as margin.
+    if ( GTK_IS_ENTRY(entry) && gtk_widget_get_realized(entry) )
+    {
+        GdkRectangle area;
+        gtk_entry_get_text_area(GTK_ENTRY(entry), &area);
+        if ( area.width > 0 )
+            return gtk_widget_get_allocated_width(widget) - area.width + textWidth + 1;
+    }
+    // Before, the toolkit asks GTK for the frame, padding and arrow.
     return control.GetSizeFromTextSize(textWidth + 1).x;
 }
 
