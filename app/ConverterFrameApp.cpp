@@ -8,10 +8,30 @@
 #include <wx/uilocale.h>
 #include <wx/wxcrt.h>
 
+#ifdef __WXGTK__
+#include <glib.h>
+#endif
+
 wxIMPLEMENT_CLASS(ConverterFrameApp, wxApp);
 
 wxBEGIN_EVENT_TABLE(ConverterFrameApp, wxApp)
 wxEND_EVENT_TABLE()
+
+bool ConverterFrameApp::Initialize(int& argc, wxChar** argv)
+{
+    if ( !wxApp::Initialize(argc, argv) )
+        return false;
+#ifdef __WXGTK__
+    // Before any window exists, so that its class (X11's WM_CLASS: GLib's
+    // program name, and the toolkit's application name as the class) and
+    // its Wayland app ID are the menu entry's ID, by which docks and task
+    // switchers find the entry's name and icon. Both default to the file
+    // name.
+    g_set_prgname(CONVERTER_APP_ID);
+    SetAppName(CONVERTER_APP_ID);
+#endif
+    return true;
+}
 
 // The command line is deliberately never parsed: the program takes no options.
 bool ConverterFrameApp::OnInit()

@@ -9,6 +9,7 @@ class ConverterFrameApp : public wxApp
     wxDECLARE_CLASS(ConverterFrameApp);
 
 public:
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the converter needs that are missing here.
-# Usage: install-deps.sh build|run|test|architectures|windows
+# Usage: install-deps.sh build|run|test|architectures|windows|fresh-root
 # As root it runs apt-get; otherwise it prints the apt-get line and fails.
 # "architectures" adds i386, arm64 and armhf to dpkg for their libraries; "windows"
 # brings the MinGW-w64 compilers, what the toolkit's own build needs (its
-# sources come through apt-get source), Wine and NSIS.
+# sources come through apt-get source), Wine and NSIS; "fresh-root" what
+# makes a minimal Debian root to try the first command in.
 set -euo pipefail
 
-# gettext compiles the translations and merges them into the menu entry.
-build=(cmake make g++ pkgconf libwxgtk3.2-dev libgtk-3-dev gettext)
+# gettext compiles the translations and merges them into the menu entry;
+# dpkg-dev's dpkg-shlibdeps works out a Debian package's dependencies.
+build=(cmake make g++ pkgconf libwxgtk3.2-dev libgtk-3-dev gettext dpkg-dev)
 # The tests also get the D-Bus pieces that a desktop machine has (dbus-x11,
 # gvfs, the desktop portal), which GTK starts when it finds them: the tests
 # must keep to sessions of their own where they are. xsettingsd serves
@@ -46,7 +48,9 @@ case "${1:-build}" in
                    wine wine64 fonts-wine libxrandr2 libxinerama1 libxcursor1 libxi6
                    libxrender1 libxcomposite1 libxfixes3 nsis zip unzip
                    xvfb xauth locales imagemagick) ;;
-    *)     echo "usage: $0 build|run|test|architectures|windows" >&2; exit 2 ;;
+    fresh-root)
+           wanted=(debootstrap git) ;;
+    *)     echo "usage: $0 build|run|test|architectures|windows|fresh-root" >&2; exit 2 ;;
 esac
 
 # A name without ":arch" means this machine's own architecture (or "all"):

@@ -6,8 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh run
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)" --target converter
+# The program and everything "cmake --install build" puts beside it (the
+# catalogues, menu entry, metainfo and manual page); the tests are the
+# test command's, with the packages they need.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake --build build --parallel "$(nproc)"
 
 if [ -n "${DISPLAY:-}" ]; then
     exec build/bin/velmora-units-converter

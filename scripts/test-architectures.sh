@@ -18,13 +18,13 @@ source scripts/steps.sh
 configure_and_build() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "$@" >/dev/null &&
         cmake --build "$dir" --parallel "$jobs"
 }
 run_tests() {
     local dir=$1
     shift
-    (cd "$dir" && ctest --output-on-failure --timeout 300 "$@")
+    (cd "$dir" && ctest --output-on-failure --no-tests=error --timeout 300 "$@")
 }
 
 # Debian package of a cross build, checked, and left in the build directory.

@@ -14,12 +14,12 @@ jobs=$(nproc)
 build() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "$@" >/dev/null
     cmake --build "$dir" --parallel "$jobs"
 }
 run_tests() {
     echo "=== tests: $1"
-    (cd "$1" && ctest --output-on-failure)
+    (cd "$1" && ctest --output-on-failure --no-tests=error)
 }
 
 build build

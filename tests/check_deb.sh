@@ -27,6 +27,12 @@ case "$(field Depends)" in
     *) fail "Depends not worked out from the binary: $(field Depends)" ;;
 esac
 [ -n "$(field Description)" ] || fail "no Description"
+# The i386 build's arithmetic needs SSE2, beyond Debian's i386 baseline.
+if [ "$arch" = i386 ]; then
+    [ "$(field Pre-Depends)" = sse2-support ] || fail "i386 Pre-Depends: '$(field Pre-Depends)'"
+else
+    [ -z "$(field Pre-Depends)" ] || fail "$arch Pre-Depends: $(field Pre-Depends)"
+fi
 
 case "$arch" in
     amd64) machine="x86-64" ;;
@@ -43,4 +49,4 @@ case "$binary_kind" in
 esac
 
 lintian --allow-root --fail-on error --display-info "$deb"
-echo "the $arch package passed: $(field Depends)"
+echo "the $arch package passed: Depends: $(field Depends); Pre-Depends: $(field Pre-Depends)"

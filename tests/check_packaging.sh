@@ -47,6 +47,12 @@ echo "== the installed program, started by its Exec line"
 exec_line=$(sed -n 's/^Exec=//p' "$scratch/root/usr/share/applications/$app_id.desktop")
 CONVERTER_BINARY="$scratch/root/usr/bin/$exec_line" "$gui_tests" --gtest_filter='Arguments/EndToEnd.*/0'
 
+echo "== the installed program's window names the installed menu entry"
+CONVERTER_BINARY="$scratch/root/usr/bin/$exec_line" CONVERTER_DESKTOP_ENTRY="$desktop" \
+    "$gui_tests" --gtest_filter='DesktopIdentity.*'
+grep -q "<translation type=\"gettext\">velmora-units-converter</translation>" "$metainfo" ||
+    { echo "FAIL: the metainfo names no gettext domain for its translations" >&2; exit 1; }
+
 echo "== the installed program finds its catalogues: heard in German"
 /usr/bin/python3 "$source_dir/tests/check_atspi.py" "$scratch/root/usr/bin/$exec_line" de
 
