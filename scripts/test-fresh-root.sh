@@ -12,6 +12,8 @@ source scripts/steps.sh
 scripts/install-deps.sh fresh-root
 
 root=$(mktemp -d /var/tmp/velmora-fresh-root.XXXXXX)
+# Readable by apt's own user inside, as a root directory is.
+chmod 755 "$root"
 mounts=(proc sys dev dev/pts)
 leave_root() {
     # Processes are found by the root they run in, as a daemon that a
@@ -48,17 +50,23 @@ make_root() {
         git clone --quiet . "$root/root/velmora-units-converter"
 }
 
-# As a user would: a root shell with a plain environment, no display.
-first_command() {
+# A command in the clone, as a user runs it: a root shell with a plain
+# environment and no display.
+in_root() {
     chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        bash -c 'cd /root/velmora-units-converter && scripts/run.sh' | tee "$root.run" ||
-        { rm -f "$root.run"; return 1; }
+        bash -c "set -euo pipefail; cd /root/velmora-units-converter; $1"
+}
+
+first_command() {
+    in_root scripts/run.sh | tee "$root.run" || { rm -f "$root.run"; return 1; }
     screenshot=$(sed -n 's/^No display: .* Screenshot: //p' "$root.run")
     rm -f "$root.run"
     [ -n "$screenshot" ] && [ -f "$root$screenshot" ] ||
         { echo "no screenshot path printed"; return 1; }
-    echo "screenshot: $root$screenshot"
+    # Kept outside the root, which goes when the run ends.
+    mkdir -p build && cp "$root$screenshot" build/fresh-root-screenshot.png &&
+        echo "screenshot: $PWD/build/fresh-root-screenshot.png"
 }
 
 # The window opens centred on the 1024 x 768 screen at 350 x 230, on its
@@ -72,10 +80,40 @@ screenshot_shows_window() {
     corner=$(chroot "$root" convert "$screenshot" -crop 100x100+0+0 +repage \
         -format '%[fx:maxima]' info:)
     echo "window's blue over $(awk -v m="$inside" 'BEGIN { printf "%.0f", (1 - m) * 100 }')% of its inside; corner's brightest $corner"
-    awk -v m="$inside" -v c="$corner" 'BEGIN { exit !(m > 0.05 && m < 0.6 && c == 0) }'
+    # Mostly blue, with the controls drawn on it.
+    awk -v m="$inside" -v c="$corner" 'BEGIN { exit !(m > 0.25 && m < 0.6 && c == 0) }'
+}
+
+# The README's installing after the first command: the Debian package made,
+# installed with apt and removed, then "cmake --install" to another prefix.
+install_and_remove() {
+    in_root '
+        deb_files=(usr/bin/velmora-units-converter
+                   usr/share/applications/org.velmora.UnitsConverter.desktop
+                   usr/share/metainfo/org.velmora.UnitsConverter.metainfo.xml
+                   usr/share/man/man1/velmora-units-converter.1.gz
+                   usr/share/locale/de/LC_MESSAGES/velmora-units-converter.mo)
+        (cd build && cpack -G DEB >/dev/null)
+        deb=$(ls build/velmora-units-converter_*.deb)
+        echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+        apt-get install -y -qq "./$deb" >/dev/null
+        for file in "${deb_files[@]}"; do
+            [ -f "/$file" ] || { echo "not installed: /$file"; exit 1; }
+        done
+        apt-get remove -y -qq velmora-units-converter >/dev/null
+        for file in "${deb_files[@]}"; do
+            [ ! -e "/$file" ] || { echo "left by the removal: /$file"; exit 1; }
+        done
+        cmake --install build --prefix /usr/local >/dev/null
+        for file in "${deb_files[@]}"; do
+            [ -f "/usr/local/${file#usr/}" ] ||
+                { echo "not installed: /usr/local/${file#usr/}"; exit 1; }
+        done
+        echo "installed and removed with apt, and installed under /usr/local"'
 }
 
 step "minimal $release root from $archive" make_root
 step "scripts/run.sh in the root" first_command
 step "the screenshot shows the window" screenshot_shows_window
+step "the package installed and removed, then cmake --install" install_and_remove
 steps_summary

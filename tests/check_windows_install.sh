@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Under Wine: the installer's pages in the user's language; a silent
-# install puts the program, its uninstaller, a Start menu shortcut and the
-# entry of the list of installed apps in place; the installed program
-# passes the end-to-end test and speaks English, German and Arabic
-# (mirrored) as the user's language gives; a silent uninstall leaves none
-# of them behind. Uses the WINEPREFIX of the caller.
+# Under Wine: the installer's pages in the user's language, and an install
+# through them whose finish page offers no start of the program; a silent
+# install puts the program, its licence notices, its uninstaller, a Start
+# menu shortcut and the entry of the list of installed apps in place; the
+# installed program passes the end-to-end test and speaks English, German
+# and Arabic (mirrored) as the user's language gives; a silent uninstall
+# leaves none of them behind. Uses the WINEPREFIX of the caller.
 # Usage: check_windows_install.sh SETUP.EXE GUI_TESTS.EXE
 set -euo pipefail
 
@@ -37,7 +38,8 @@ done
 wine64 "$setup" /S
 wineserver -w
 
-for file in "$dir/velmora-units-converter.exe" "$dir/uninstall.exe" "$shortcut"; do
+for file in "$dir/velmora-units-converter.exe" "$dir/ThirdPartyNotices.txt" "$dir/uninstall.exe" \
+            "$shortcut"; do
     [ -f "$file" ] || fail "not installed: $file"
 done
 entry=$(uninstall_entry) || fail "no uninstall entry $key:"$'\n'"$entry"

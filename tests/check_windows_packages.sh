@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks what a Windows user downloads: the installer is a 64-bit Windows
-# program, and the zip holds exactly the portable program and its README,
-# the program needing no DLL beyond Windows' own. Given the window tests'
+# program, and the zip holds exactly the portable program, its README and
+# the licence notices of the libraries linked into it, the program needing
+# no DLL beyond Windows' own. Given the window tests'
 # program, the zip's program, unpacked into a folder of its own, speaks
 # German and Arabic (mirrored) under Wine (the caller's WINEPREFIX).
 # Usage: check_windows_packages.sh SETUP.EXE PORTABLE.ZIP [GUI_TESTS.EXE]
@@ -17,7 +18,8 @@ esac
 
 name=$(basename "$zip" .zip)
 listed=$(unzip -Z1 "$zip")
-expected=$(printf '%s\n' "$name/" "$name/README.txt" "$name/velmora-units-converter.exe")
+expected=$(printf '%s\n' "$name/" "$name/README.txt" "$name/ThirdPartyNotices.txt" \
+                         "$name/velmora-units-converter.exe")
 [ "$listed" = "$expected" ] || fail "the zip holds:"$'\n'"$listed"
 
 unpacked=$(mktemp -d)
@@ -28,7 +30,17 @@ case "$(file -b "$program")" in
     "PE32+ executable (GUI) x86-64"*) ;;
     *) fail "the program is: $(file -b "$program")" ;;
 esac
-grep -q $'\r$' "$unpacked/$name/README.txt" || fail "README.txt has no Windows line ends"
+for text in README.txt ThirdPartyNotices.txt; do
+    grep -q $'\r$' "$unpacked/$name/$text" || fail "$text has no Windows line ends"
+done
+# Every library the program links in statically, with the notice its
+# licence asks a binary's documentation to carry.
+for notice in "wxWindows Library Licence" "PNG Reference Library License" \
+              "Independent JPEG Group" "libjpeg-turbo" "Jean-loup Gailly and Mark Adler" \
+              "winpthreads" "GCC Runtime Library Exception"; do
+    grep -qF "$notice" "$unpacked/$name/ThirdPartyNotices.txt" ||
+        fail "ThirdPartyNotices.txt lacks \"$notice\""
+done
 
 # Every DLL it imports is one that Windows itself ships.
 windows_dlls='^(advapi32|comctl32|comdlg32|gdi32|gdiplus|imm32|kernel32|msimg32|msvcrt|ole32|oleacc|oleaut32|rpcrt4|shell32|shlwapi|user32|uxtheme|version|winmm|winspool\.drv|ws2_32|uuid|usp10|dwmapi)(\.dll)?$'

@@ -6,6 +6,8 @@
 #include "tests/gui_support.h"
 #include "tests/started_program.h"
 
+#include <wx/uiaction.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -112,6 +114,9 @@ TEST(DesktopIdentity, WindowCarriesItsEntryIdAndEndsTheLaunchNotice)
         EXPECT_TRUE(notifies) << entry << " asks for no startup notification";
     }
 
+    // A pointer left where the window opens would raise a tooltip, a window
+    // of its own.
+    wxUIActionSimulator().MouseMove(0, 0);
     OwnWindowsHidden hidden;
     StartupMessages messages;
     // As a launcher hands the program its launch's ID.

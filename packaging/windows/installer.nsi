@@ -1,7 +1,8 @@
 ; The Windows installer: the program under Program Files, a Start menu
 ; shortcut, an uninstaller and the entry in the list of installed apps.
 ; Built by packaging/windows/make-packages.sh, which defines VERSION,
-; PROGRAM (the program to install), ICON and OUTFILE.
+; PROGRAM (the program to install), NOTICES (the licence notices of the
+; libraries linked into it), ICON and OUTFILE.
 Unicode true
 ; A 64-bit program gets a 64-bit installer: Program Files and the registry
 ; are then the 64-bit ones, without redirection.
@@ -23,7 +24,8 @@ BrandingText "${PRODUCT} ${VERSION}"
 !include "MUI2.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
+; The finish page offers no start of the program: the installer runs with
+; administrator rights, which a program it started would inherit.
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -71,6 +73,7 @@ Section
     SetShellVarContext all
     SetOutPath "$INSTDIR"
     File "/oname=${EXE}" "${PROGRAM}"
+    File "${NOTICES}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${EXE}"
 
@@ -90,6 +93,7 @@ Section "Uninstall"
     SetShellVarContext all
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     Delete "$INSTDIR\${EXE}"
+    Delete "$INSTDIR\ThirdPartyNotices.txt"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -18,15 +18,18 @@ trap 'rm -rf "$stage"' EXIT
 mkdir "$stage/$name"
 x86_64-w64-mingw32-strip -o "$stage/$name/velmora-units-converter.exe" "$program"
 # Windows notepad wants CR LF.
-sed 's/$/\r/' "$here/README.txt" > "$stage/$name/README.txt"
+for text in README.txt ThirdPartyNotices.txt; do
+    sed 's/$/\r/' "$here/$text" > "$stage/$name/$text"
+done
 find "$stage/$name" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
 rm -f "$out/$name.zip"
 (cd "$stage" && TZ=UTC zip -X -q -9 "$out/$name.zip" "$name" "$name/README.txt" \
-                                  "$name/velmora-units-converter.exe")
+                                  "$name/ThirdPartyNotices.txt" "$name/velmora-units-converter.exe")
 
 size_kb=$(( ($(stat -c %s "$stage/$name/velmora-units-converter.exe") + 1023) / 1024 ))
 makensis -V2 -INPUTCHARSET UTF8 \
     "-DVERSION=$version" "-DPROGRAM=$stage/$name/velmora-units-converter.exe" \
+    "-DNOTICES=$stage/$name/ThirdPartyNotices.txt" \
     "-DICON=$icon" "-DSIZE_KB=$size_kb" "-DOUTFILE=$out/$name-setup.exe" \
     "$here/installer.nsi"
