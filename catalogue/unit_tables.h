@@ -49,8 +49,10 @@ struct UnitEntry
 
 inline constexpr UnitEntry kAreaUnits[] =           // base unit: naut mile sq
 {
-    // TRANSLATORS: square nautical miles. The unit lists are narrow: the
-    // abbreviations usual in your language are welcome in every unit name.
+    // TRANSLATORS: square nautical miles (of 1852 m), the nautical mile
+    // written as in Length. The unit lists are narrow: the symbols and
+    // abbreviations usual in your language are welcome in every unit name,
+    // one style within each list.
     { wxTRANSLATE("naut mile sq"),  1           },
     { wxTRANSLATE("km sq"),         3.429904    },
     { wxTRANSLATE("cm sq"),         34299040000 },
@@ -81,6 +83,8 @@ inline constexpr UnitEntry kDensityUnits[] =        // base unit: g/cc
 
 inline constexpr UnitEntry kLengthUnits[] =         // base unit: nautical miles
 {
+    // TRANSLATORS: the nautical (sea) mile of 1852 m. Write it the same way
+    // here, in square nautical miles and in nautical miles per day.
     { wxTRANSLATE("nautical miles"),    1           },
     { wxTRANSLATE("kilometers"),        1.852       },
     { wxTRANSLATE("centimeters"),       185200      },
@@ -88,11 +92,15 @@ inline constexpr UnitEntry kLengthUnits[] =         // base unit: nautical miles
     { wxTRANSLATE("microns"),           1852000000  },
     { wxTRANSLATE("inches"),            72913.38583 },
     { wxTRANSLATE("yards"),             2025.371829 },
+    // TRANSLATORS: the English fathom of 6 feet (1.8288 m), a depth at
+    // sea: where an older fathom of your country had another length, name
+    // this one as sailors do ("nautical fathoms").
     { wxTRANSLATE("fathoms"),           1012.685914 },
     // TRANSLATORS: cable lengths of 120 US fathoms; the British one is a
     // tenth of a nautical mile.
     { wxTRANSLATE("cables (US)"),       8.439049286 },
     { wxTRANSLATE("cables (British)"),  10          },
+    // TRANSLATORS: the land mile of 1609.344 m, as against the nautical one.
     { wxTRANSLATE("statute miles"),     1.150779448 },
     { wxTRANSLATE("feet"),              6076.115486 },
     { wxTRANSLATE("meters"),            1852        },
@@ -114,6 +122,7 @@ inline constexpr UnitEntry kPressureUnits[] =       // base unit: atmospheres
 
 inline constexpr UnitEntry kSpeedUnits[] =          // base unit: knots
 {
+    // TRANSLATORS: nautical miles per hour (1.852 km/h).
     { wxTRANSLATE("knots"),      1           },
     { wxTRANSLATE("mile/hour"),  1.150779448 },
     { wxTRANSLATE("km/hour"),    1.852       },
@@ -121,7 +130,8 @@ inline constexpr UnitEntry kSpeedUnits[] =          // base unit: knots
     { wxTRANSLATE("ft/min"),     101.2685914 },
     { wxTRANSLATE("ft/sec"),     1.687809857 },
     { wxTRANSLATE("meter/sec"),  0.514444445 },
-    // TRANSLATORS: nautical miles per day.
+    // TRANSLATORS: nautical miles (1852 m) per day, the nautical mile
+    // written as in Length.
     { wxTRANSLATE("nmi/day"),    24          },
 };
 
@@ -129,6 +139,10 @@ inline constexpr UnitEntry kSpeedUnits[] =          // base unit: knots
 inline constexpr UnitEntry kTemperatureUnits[] =
 {
     { wxTRANSLATE("Celsius"),     0 },
+    // TRANSLATORS: the Rankine scale, absolute zero at 0 with degrees the
+    // size of Fahrenheit's (0 °Ra = -459.67 °F). Not the Réaumur scale
+    // (water freezes at 0 °Ré, boils at 80 °Ré), whose symbol is °R in much
+    // of Europe: where °R reads as Réaumur, write °Ra or the name.
     { wxTRANSLATE("Rankine"),     0 },
     { wxTRANSLATE("Kelvin"),      0 },
     { wxTRANSLATE("Fahrenheit"),  0 },
@@ -154,19 +168,34 @@ inline constexpr UnitEntry kVolumeUnits[] =         // base unit: US gallons
     { wxTRANSLATE("inch cubed"),        231               },
     { wxTRANSLATE("yard cubed"),        0.004951317       },
     { wxTRANSLATE("liters"),            3.785411784       },
+    // TRANSLATORS: US fluid ounces (29.57 mL), a 128th of a US gallon. This
+    // and the spoons, cup and quart that follow are US measures: where your
+    // readers would take one for their own (a metric cup of 250 mL), mark
+    // it as US the way this list marks the US pints and gallons.
     { wxTRANSLATE("fluid ounces"),      128               },
+    // TRANSLATORS: US teaspoons, 4.93 mL.
     { wxTRANSLATE("teaspoons"),         768               },
+    // TRANSLATORS: US tablespoons, 14.79 mL (three teaspoons).
     { wxTRANSLATE("tablespoons"),       256               },
+    // TRANSLATORS: US cups, 236.6 mL (half a US pint), not a metric cup.
     { wxTRANSLATE("cups"),              16                },
+    // TRANSLATORS: US liquid quarts, 0.946 L (two US pints).
     { wxTRANSLATE("quarts"),            4                 },
     { wxTRANSLATE("US pints"),          8                 },
     { wxTRANSLATE("US gallons"),        1                 },
     { wxTRANSLATE("US bushels"),        0.10742087        },
+    // TRANSLATORS: British (imperial) gallons, 4.546 L. Mark British and US
+    // units one way throughout the list.
     { wxTRANSLATE("imperial gallons"),  0.832675          },
-    // TRANSLATORS: a ship's volume, 100 cubic feet; the freight and the
-    // measurement ton that follow are 40 cubic feet of cargo.
+    // TRANSLATORS: register tons, a ship's inside volume of 100 cubic feet
+    // (2.83 m³); not a mass. The freight and the measurement ton that
+    // follow are 40 cubic feet of cargo (1.133 m³), volumes too: the three
+    // must read as three different units, and none as a tonne of mass.
     { wxTRANSLATE("register tons"),     0.001336805559937 },
+    // TRANSLATORS: freight tons, 40 cubic feet (1.133 m³) of cargo space.
     { wxTRANSLATE("freight tons"),      0.00334201390029  },
+    // TRANSLATORS: measurement tons, 40 cubic feet (1.133 m³) of cargo, the
+    // measure shipping lines charge by.
     { wxTRANSLATE("measurement tons"),  0.00334201390029  },
     { wxTRANSLATE("foot cubed"),        0.133680556       },
 };
@@ -176,8 +205,12 @@ inline constexpr UnitEntry kWeightUnits[] =         // base unit: pounds
     { wxTRANSLATE("pounds"),       1              },
     { wxTRANSLATE("ounces"),       16             },
     { wxTRANSLATE("kilograms"),    0.45359237     },
+    // TRANSLATORS: US short tons of 2000 pounds (907.2 kg). Write this ton
+    // and the two that follow alike, all in full or all short.
     { wxTRANSLATE("short tons"),   0.0005         },
+    // TRANSLATORS: British long tons of 2240 pounds (1016 kg).
     { wxTRANSLATE("long ton"),     0.00044642857  },
+    // TRANSLATORS: tonnes of 1000 kg.
     { wxTRANSLATE("metric tons"),  0.00045359237  },
     { wxTRANSLATE("grams"),        453.59237      },
 };

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The translations as a translator and a release need them: the template
-# holds every text the sources and the menu entry mark for translation, and
+# holds every text the sources and the menu entry mark for translation,
 # every listed catalogue translates each of them, none fuzzy, passing
-# gettext's checks.
+# gettext's checks, and no unit name in any list can be taken for another
+# (tests/check_unit_names.py).
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 po=$source_dir/po
@@ -32,4 +33,5 @@ for language in $(grep -v '^#' "$po/LINGUAS"); do
     msgcmp "$catalogue" "$template" || fail "$language lacks texts of the template"
     echo "$language: $statistics"
 done
+python3 "$source_dir/tests/check_unit_names.py" "$source_dir" || status=1
 exit $status
