@@ -38,8 +38,9 @@ bool Contains(const std::vector<wxString>& texts, const wxString& text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-// The shown check boxes among a page's controls, by their texts.
-BOOL CALLBACK CollectCheckBox(HWND child, LPARAM texts)
+// The shown check boxes among a page's controls, by their texts, each
+// cleared: Finish must start nothing even where one is offered.
+BOOL CALLBACK ClearCheckBox(HWND child, LPARAM texts)
 {
     wchar_t className[32], text[256] = L"";
     const LONG_PTR type = GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK;
@@ -49,6 +50,7 @@ BOOL CALLBACK CollectCheckBox(HWND child, LPARAM texts)
     {
         GetWindowTextW(child, text, 256);
         reinterpret_cast<std::vector<wxString>*>(texts)->push_back(text);
+        SendMessageW(child, BM_SETCHECK, BST_UNCHECKED, 0);
     }
     return TRUE;
 }
@@ -124,7 +126,7 @@ TEST(Installer, FinishPageStartsNothing)
         << "the install never reached its finish page";
 
     std::vector<wxString> checkBoxes;
-    EnumChildWindows(reinterpret_cast<HWND>(shown[0]), CollectCheckBox,
+    EnumChildWindows(reinterpret_cast<HWND>(shown[0]), ClearCheckBox,
                      reinterpret_cast<LPARAM>(&checkBoxes));
     EXPECT_TRUE(checkBoxes.empty()) << "the finish page offers \"" << checkBoxes[0] << "\"";
 
