@@ -9,8 +9,9 @@
 set -euo pipefail
 
 # gettext compiles the translations and merges them into the menu entry;
-# dpkg-dev's dpkg-shlibdeps works out a Debian package's dependencies.
-build=(cmake make g++ pkgconf libwxgtk3.2-dev libgtk-3-dev gettext dpkg-dev)
+# dpkg-dev's dpkg-shlibdeps works out a Debian package's dependencies, from
+# the binaries that CPack finds with file.
+build=(cmake make g++ pkgconf libwxgtk3.2-dev libgtk-3-dev gettext dpkg-dev file)
 # The tests also get the D-Bus pieces that a desktop machine has (dbus-x11,
 # gvfs, the desktop portal), which GTK starts when it finds them: the tests
 # must keep to sessions of their own where they are. xsettingsd serves
@@ -20,7 +21,7 @@ build=(cmake make g++ pkgconf libwxgtk3.2-dev libgtk-3-dev gettext dpkg-dev)
 # and Korean, VL Gothic Japanese.
 test=("${build[@]}" python3 fonts-dejavu-core fonts-noto-cjk fonts-vlgothic
       libgtest-dev libx11-dev xvfb xauth locales
-      desktop-file-utils appstream dpkg-dev file lintian man-db
+      desktop-file-utils appstream lintian man-db
       python3-pyatspi at-spi2-core dbus-daemon xdotool openbox metacity weston x11-utils
       valgrind clang libclang-rt-14-dev dbus-x11 gvfs xdg-desktop-portal-gtk
       xsettingsd gnome-themes-extra)
