@@ -33,12 +33,13 @@ def lists_of(header):
 
 def translations(po_file):
     """msgid -> msgstr of a catalogue, its header and obsolete entries left out."""
-    found, key, field = {}, None, None
+    found, field = {}, None
     parts = {"msgid": [], "msgstr": []}
 
     def close():
-        if parts["msgid"]:
-            found["".join(parts["msgid"])] = "".join(parts["msgstr"])
+        msgid = "".join(parts["msgid"])
+        if msgid:
+            found[msgid] = "".join(parts["msgstr"])
         parts["msgid"], parts["msgstr"] = [], []
 
     for line in po_file.read_text(encoding="utf-8").splitlines():
