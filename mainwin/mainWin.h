@@ -6,7 +6,7 @@
 #include <wx/frame.h>
 
 #include "catalogue/unit_tables.h"
-#include "mainwin/fit_to_desktop.h"
+#include "desktop/fit_to_desktop.h"
 
 class wxChoice;
 class wxComboBox;

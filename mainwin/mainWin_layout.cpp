@@ -1,6 +1,6 @@
 #include "mainwin/mainWin.h"
 
-#include "mainwin/accessibility.h"
+#include "desktop/accessibility.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -91,7 +91,18 @@ void mainWin::CreateControls()
     closeButton->SetBackgroundColour(WindowColour());
     buttonRow->Add(closeButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
 
-    MakeAccessible(*this);
+    // The category list is read by the label before it; the value fields and
+    // unit lists have no visible label, so they are named for what they hold.
+    MakeAccessible(*this, {
+        { categoryChoice, categoryLabel->GetLabel() },
+        // TRANSLATORS: what a screen reader says of the field holding the
+        // value to convert; the three names that follow are of the result
+        // field and of the lists of the units to convert from and to.
+        { fromValueText, wxGetTranslation("From value") },
+        { toValueText, wxGetTranslation("To value") },
+        { fromUnitCombo, wxGetTranslation("From unit") },
+        { toUnitCombo, wxGetTranslation("To unit") },
+    });
 
     // The window opens converting 1 nautical mile to meters, result shown.
     const wxArrayString& lengthNames = unitLists[catalogue::Length];

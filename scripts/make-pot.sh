@@ -13,7 +13,7 @@ header=(--package-name=velmora-units-converter
         --sort-by-file --no-wrap --add-comments=TRANSLATORS: -o "$out")
 xgettext "${header[@]}" --from-code=UTF-8 --language=C++ \
     --keyword=wxTRANSLATE --keyword=wxGetTranslation:1 \
-    app/*.cpp catalogue/*.h catalogue/*.cpp conversion/*.cpp mainwin/*.cpp mainwin/*.h
+    app/*.cpp catalogue/*.h catalogue/*.cpp conversion/*.cpp desktop/*.cpp mainwin/*.cpp mainwin/*.h
 xgettext "${header[@]}" --join-existing --from-code=UTF-8 --language=Desktop \
     packaging/org.velmora.UnitsConverter.desktop.in
 xgettext "${header[@]}" --join-existing --its=po/its/metainfo.its \

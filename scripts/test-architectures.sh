@@ -32,7 +32,7 @@ package() {
     local dir=$1 arch=$2
     rm -f "$dir"/velmora-units-converter_*.deb
     (cd "$dir" && cpack -G DEB >/dev/null) &&
-        tests/check_deb.sh "$dir"/velmora-units-converter_*_"$arch".deb "$arch"
+        tests/packaging/check_deb.sh "$dir"/velmora-units-converter_*_"$arch".deb "$arch"
 }
 
 # The i386 package's own files, unpacked, pass the end-to-end check.
@@ -41,7 +41,7 @@ unpacked_end_to_end() {
     scratch=$(mktemp -d)
     dpkg -x build-i386/velmora-units-converter_*_i386.deb "$scratch"
     CONVERTER_BINARY="$scratch/usr/bin/velmora-units-converter" LC_ALL=C.UTF-8 \
-        tests/own_session.sh $i386_emulator build-i386/bin/gui_tests --gtest_filter='*EndToEnd*'
+        tests/session/own_session.sh $i386_emulator build-i386/bin/gui_tests --gtest_filter='*EndToEnd*'
     status=$?
     rm -rf "$scratch"
     return $status

@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 # otherwise have dbus-launch start a bus for the display, and note it in
 # the user's home.
 if [ -z "${OWN_SESSION:-}" ]; then
-    exec tests/own_session.sh "$0" "$@"
+    exec tests/session/own_session.sh "$0" "$@"
 fi
 
 scripts/install-deps.sh windows || exit 1
@@ -120,7 +120,7 @@ suites_with_larger_text() {
 packages() {
     rm -f "$build/$package"*
     cmake --build "$build" --target windows_packages &&
-        tests/check_windows_packages.sh "$build/$package-setup.exe" "$build/$package.zip" \
+        tests/packaging/check_windows_packages.sh "$build/$package-setup.exe" "$build/$package.zip" \
                                         "$build/tests/gui_tests.exe"
 }
 # A second build in another directory gives the same bytes.
@@ -131,7 +131,7 @@ reproducible() {
         cmp "$build/$package.zip" "$again/$package.zip"
 }
 installed() {
-    tests/check_windows_install.sh "$build/$package-setup.exe" "$build/tests/gui_tests.exe"
+    tests/packaging/check_windows_install.sh "$build/$package-setup.exe" "$build/tests/gui_tests.exe"
 }
 
 step "toolkit for Windows" toolkit

@@ -8,7 +8,7 @@
 #include "catalogue/unit_tables.h"
 #include "conversion/arithmetic.h"
 #include "conversion/time_values.h"
-#include "tests/typed_number.h"
+#include "tests/logic/typed_number.h"
 
 #include <wx/init.h>
 
