@@ -83,7 +83,9 @@ TEST(Installer, ShowsItsPagesInTheUsersLanguage)
         GTEST_SKIP() << "no installer named in CONVERTER_SETUP";
     const wxString spoken = language::UserLanguage();
     if ( const char* expected = std::getenv("CONVERTER_EXPECTED_LANGUAGE") )
+    {
         ASSERT_EQ(spoken, expected);
+    }
 
     // As NSIS's English, German and Arabic catalogues have it.
     const std::map<wxString, const char*> cancel =

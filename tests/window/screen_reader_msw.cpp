@@ -4,9 +4,10 @@
 // Arabic and Hebrew.
 #include "app/language.h"
 #include "app/language_choice.h"
+// The toolkit's headers before windows.h, which must follow winsock2.h.
+#include "tests/window/gui_support.h"
 #include "tests/platform/msaa_object.h"
 #include "tests/platform/started_program.h"
-#include "tests/window/gui_support.h"
 
 #include <cstdlib>
 #include <vector>
@@ -32,7 +33,9 @@ TEST(ScreenReader, NamesEveryTabStopOfTheStartedProgram)
 {
     const wxString spoken = language::UserLanguage();
     if ( const char* expected = std::getenv("CONVERTER_EXPECTED_LANGUAGE") )
+    {
         ASSERT_EQ(spoken, expected);
+    }
 
     OwnWindowsHidden hidden;
     StartedProgram program;
