@@ -88,24 +88,20 @@ screenshot_shows_window() {
 # installed with apt and removed, then "cmake --install" to another prefix.
 install_and_remove() {
     in_root '
-        deb_files=(usr/bin/velmora-units-converter
-                   usr/share/applications/org.velmora.UnitsConverter.desktop
-                   usr/share/metainfo/org.velmora.UnitsConverter.metainfo.xml
-                   usr/share/man/man1/velmora-units-converter.1.gz
-                   usr/share/locale/de/LC_MESSAGES/velmora-units-converter.mo)
+        source tests/packaging/package_contents.sh
         (cd build && cpack -G DEB >/dev/null)
         deb=$(ls build/velmora-units-converter_*.deb)
         echo "Depends: $(dpkg-deb -f "$deb" Depends)"
         apt-get install -y -qq "./$deb" >/dev/null
-        for file in "${deb_files[@]}"; do
+        for file in $expected_files; do
             [ -f "/$file" ] || { echo "not installed: /$file"; exit 1; }
         done
         apt-get remove -y -qq velmora-units-converter >/dev/null
-        for file in "${deb_files[@]}"; do
+        for file in $expected_files; do
             [ ! -e "/$file" ] || { echo "left by the removal: /$file"; exit 1; }
         done
         cmake --install build --prefix /usr/local >/dev/null
-        for file in "${deb_files[@]}"; do
+        for file in $expected_files; do
             [ -f "/usr/local/${file#usr/}" ] ||
                 { echo "not installed: /usr/local/${file#usr/}"; exit 1; }
         done

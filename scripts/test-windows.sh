@@ -121,7 +121,7 @@ packages() {
     rm -f "$build/$package"*
     cmake --build "$build" --target windows_packages &&
         tests/packaging/check_windows_packages.sh "$build/$package-setup.exe" "$build/$package.zip" \
-                                        "$build/tests/gui_tests.exe"
+                                                  "$build/tests/gui_tests.exe"
 }
 # A second build in another directory gives the same bytes.
 reproducible() {

@@ -32,6 +32,8 @@ for language in $(grep -v '^#' "$source_dir/po/LINGUAS"); do
     grep -q "<summary xml:lang=\"$language\">" "$metainfo" ||
         { echo "FAIL: no $language summary in the metainfo" >&2; exit 1; }
 done
+grep -q "<translation type=\"gettext\">velmora-units-converter</translation>" "$metainfo" ||
+    { echo "FAIL: the metainfo names no gettext domain for its translations" >&2; exit 1; }
 grep -qx 'GenericName\[de\]=Einheitenumrechner' "$desktop" ||
     { echo "FAIL: the German menu entry is not the catalogue's" >&2; exit 1; }
 man --warnings -l -Tutf8 "$scratch/root/usr/share/man/man1/velmora-units-converter.1.gz" >/dev/null
@@ -44,14 +46,12 @@ case "$ico" in
 esac
 
 echo "== the installed program, started by its Exec line"
-exec_line=$(sed -n 's/^Exec=//p' "$scratch/root/usr/share/applications/$app_id.desktop")
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 CONVERTER_BINARY="$scratch/root/usr/bin/$exec_line" "$gui_tests" --gtest_filter='Arguments/EndToEnd.*/0'
 
 echo "== the installed program's window names the installed menu entry"
 CONVERTER_BINARY="$scratch/root/usr/bin/$exec_line" CONVERTER_DESKTOP_ENTRY="$desktop" \
     "$gui_tests" --gtest_filter='DesktopIdentity.*'
-grep -q "<translation type=\"gettext\">velmora-units-converter</translation>" "$metainfo" ||
-    { echo "FAIL: the metainfo names no gettext domain for its translations" >&2; exit 1; }
 
 echo "== the installed program finds its catalogues: heard in German"
 /usr/bin/python3 "$source_dir/tests/platform/check_atspi.py" "$scratch/root/usr/bin/$exec_line" de
