@@ -6,7 +6,11 @@
 # brings the MinGW-w64 compilers, what the toolkit's own build needs (its
 # sources come through apt-get source), Wine and NSIS; "fresh-root" what
 # makes a minimal Debian root to try the first command in.
+# The names are those of every release in scripts/releases.sh; on another
+# release it says so and stops before apt-get.
 set -euo pipefail
+source "$(dirname "$0")/releases.sh"
+detect_release
 
 # gettext compiles the translations and merges them into the menu entry;
 # dpkg-dev's dpkg-shlibdeps works out a Debian package's dependencies, from
@@ -23,7 +27,7 @@ test=("${build[@]}" python3 fonts-dejavu-core fonts-noto-cjk fonts-vlgothic
       libgtest-dev libx11-dev xvfb xauth locales
       desktop-file-utils appstream lintian man-db
       python3-pyatspi at-spi2-core dbus-daemon xdotool openbox metacity weston x11-utils
-      valgrind clang libclang-rt-14-dev dbus-x11 gvfs xdg-desktop-portal-gtk
+      valgrind clang "$clang_runtime" dbus-x11 gvfs xdg-desktop-portal-gtk
       xsettingsd gnome-themes-extra)
 foreign_architectures=()
 install_options=()

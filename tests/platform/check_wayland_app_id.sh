@@ -12,7 +12,10 @@ WAYLAND_DEBUG=client "$program" 2>"$log" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; rm -f "$log"' EXIT
 
-pattern='xdg_toplevel@[0-9]*\.set_app_id('
+# A request reads 'xdg_toplevel@23.set_app_id("…")' in Debian 12's protocol
+# log and '{Default Queue}  -> xdg_toplevel#23.set_app_id("…")' in Debian
+# 13's: the object's number follows '@' or '#', after whatever prefix.
+pattern='xdg_toplevel[@#][0-9]*\.set_app_id('
 for _ in $(seq 600); do
     grep -q "$pattern" "$log" && break
     kill -0 "$pid" 2>/dev/null || break
