@@ -1,13 +1,30 @@
 #!/usr/bin/env bash
-# The README's first command as a new user meets it: a minimal Debian 12
-# root (debootstrap --variant=minbase, from the archive this machine's apt
-# names), a clone of the project inside it, and scripts/run.sh run there as
-# root with no display. The screenshot it prints must show the window.
+# The README's commands as a new user meets them: a minimal Debian root of
+# the given release (debootstrap --variant=minbase, from the archive this
+# machine's apt names), a clone of the project inside it, and scripts/run.sh
+# run there as root with no display. The screenshot it prints must show the
+# window. With --test-command, scripts/test.sh runs there too, whole. Then
+# the Debian package is made there, installed with apt and removed.
 # Whatever the run starts inside the root is ended, and everything mounted
 # there unmounted, however it ends. As root; ends with "N passed, M failed".
+# Usage: test-fresh-root.sh [--test-command] [CODENAME]
+#        (default: this machine's release; see scripts/releases.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
+
+source scripts/releases.sh
+
+test_command=false
+if [ "${1:-}" = --test-command ]; then
+    test_command=true
+    shift
+fi
+if [ $# -gt 0 ]; then
+    CONVERTER_RELEASE=$1 detect_release || exit 2
+else
+    detect_release || exit 2
+fi
 
 scripts/install-deps.sh fresh-root
 
@@ -33,10 +50,10 @@ leave_root() {
 }
 trap leave_root EXIT
 
-# The main archive and release from this machine's own sources: the
-# project names no host.
-read -r archive release < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' \
-    'Identifier: Packages' 'Component: main' | grep -E ' [a-z]+$' | head -n 1)
+# The main archive from this machine's own sources: the project names no
+# host. Debian's archive serves every release.
+archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' \
+    'Identifier: Packages' 'Component: main' | grep -E ' [a-z]+$' | head -n 1 | cut -d' ' -f1)
 
 make_root() {
     debootstrap --variant=minbase "$release" "$root" "$archive" >"$root.log" 2>&1 ||
@@ -84,14 +101,22 @@ screenshot_shows_window() {
     awk -v m="$inside" -v c="$corner" 'BEGIN { exit !(m > 0.25 && m < 0.6 && c == 0) }'
 }
 
-# The README's installing after the first command: the Debian package made,
-# installed with apt and removed, then "cmake --install" to another prefix.
+# The README's second command, on a machine that has only run the first.
+second_command() {
+    in_root scripts/test.sh
+}
+
+# The README's installing after the first command: the Debian package made
+# for this release, installed with apt and removed, then "cmake --install"
+# to another prefix.
 install_and_remove() {
     in_root '
         source tests/packaging/package_contents.sh
+        rm -f build/velmora-units-converter_*.deb
         (cd build && cpack -G DEB >/dev/null)
-        deb=$(ls build/velmora-units-converter_*.deb)
-        echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+        deb=$(ls build/velmora-units-converter_*+deb'"$release_number"'_*.deb) ||
+            { echo "no package named for Debian '"$release_number"'"; exit 1; }
+        dpkg-deb -f "$deb" Package Version Architecture Pre-Depends Depends Installed-Size
         apt-get install -y -qq "./$deb" >/dev/null
         for file in $expected_files; do
             [ -f "/$file" ] || { echo "not installed: /$file"; exit 1; }
@@ -111,5 +136,8 @@ install_and_remove() {
 step "minimal $release root from $archive" make_root
 step "scripts/run.sh in the root" first_command
 step "the screenshot shows the window" screenshot_shows_window
+if $test_command; then
+    step "scripts/test.sh in the root" second_command
+fi
 step "the package installed and removed, then cmake --install" install_and_remove
 steps_summary

@@ -18,6 +18,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = velmora-units-converter ] || fail "Package: $(field Package)"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture), not $arch"
 [ "$(field Section)" = utils ] || fail "Section: $(field Section)"
+# Its Depends are this release's libraries, so its version names the release.
+debian_version=$(. /etc/os-release && echo "$VERSION_ID")
+case "$(field Version)" in
+    *"+deb$debian_version") ;;
+    *) fail "Version: $(field Version), which names no Debian $debian_version" ;;
+esac
 case "$(field Maintainer)" in
     "Velmora Units Converter team <"*">") ;;
     *) fail "Maintainer: $(field Maintainer)" ;;
