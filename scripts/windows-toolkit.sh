@@ -120,6 +120,13 @@ configure wxWidgets "$wx_dir/unpacked" "${zlib[@]}" \
     -DwxUSE_MEDIACTRL=OFF -DwxUSE_STC=OFF -DwxUSE_RICHTEXT=OFF -DwxUSE_AUI=OFF \
     -DwxUSE_PROPGRID=OFF -DwxUSE_RIBBON=OFF -DwxUSE_OPENGL=OFF -DwxUSE_LIBLZMA=OFF
 
+# The licences of what is linked into the program, from the very sources
+# built, for the notices the packages carry (packaging/windows/make-notices.sh).
+mkdir -p "$prefix/licences"
+cp "$wx_dir/unpacked/docs/licence.txt" "$prefix/licences/wxWidgets.txt"
+cp "$png_dir/unpacked/LICENSE" "$prefix/licences/libpng.txt"
+cp "$jpeg_dir/unpacked/LICENSE.md" "$prefix/licences/libjpeg-turbo.txt"
+
 touch "$prefix/.complete"
 rm -rf "$work/build"
 echo "$prefix"

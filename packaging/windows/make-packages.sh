@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Makes what a Windows user downloads from the built program: an installer
 # (NSIS) and a portable zip, both named after the version, in OUT_DIR.
-# Usage: make-packages.sh PROGRAM ICON VERSION OUT_DIR
+# Usage: make-packages.sh PROGRAM ICON VERSION OUT_DIR TOOLKIT_PREFIX COMPILER
+# (the last two for the third-party notices: see make-notices.sh)
 # Reproducible: every time stored is SOURCE_DATE_EPOCH (by default the time
 # of the last commit), so the same program gives the same bytes.
 set -euo pipefail
 
-program=$1 icon=$2 version=$3 out=$4
+program=$1 icon=$2 version=$3 out=$4 toolkit=$5 compiler=$6
 here=$(cd "$(dirname "$0")" && pwd)
 name=velmora-units-converter-$version-win64
 # Exported: strip would otherwise stamp the program's header with the time
@@ -17,9 +18,10 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 mkdir "$stage/$name"
 x86_64-w64-mingw32-strip -o "$stage/$name/velmora-units-converter.exe" "$program"
+"$here/make-notices.sh" "$toolkit" "$compiler" > "$stage/ThirdPartyNotices.txt"
 # Windows notepad wants CR LF.
-for text in README.txt ThirdPartyNotices.txt; do
-    sed 's/$/\r/' "$here/$text" > "$stage/$name/$text"
+for text in "$here/README.txt" "$stage/ThirdPartyNotices.txt"; do
+    sed 's/$/\r/' "$text" > "$stage/$name/${text##*/}"
 done
 find "$stage/$name" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 

@@ -29,7 +29,12 @@ for language in $(grep -v '^#' "$source_dir/po/LINGUAS"); do
         grep -q "^$key\[$language\]=" "$desktop" ||
             { echo "FAIL: no $key[$language] in the menu entry" >&2; exit 1; }
     done
-    grep -q "<summary xml:lang=\"$language\">" "$metainfo" ||
+    # Debian 12's gettext tags a translation with the catalogue's name
+    # (pt_BR, zh_CN), Debian 13's with its BCP 47 tag (pt-BR, zh-Hans-CN).
+    country=${language#*_}
+    tag=${language%%_*}
+    [ "$country" = "$language" ] || tag="$tag([-_][A-Z][a-z]{3})?[-_]$country"
+    grep -qE "<summary xml:lang=\"$tag\">" "$metainfo" ||
         { echo "FAIL: no $language summary in the metainfo" >&2; exit 1; }
 done
 grep -q "<translation type=\"gettext\">velmora-units-converter</translation>" "$metainfo" ||

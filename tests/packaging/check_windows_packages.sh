@@ -41,6 +41,24 @@ for notice in "wxWindows Library Licence" "PNG Reference Library License" \
     grep -qF "$notice" "$unpacked/$name/ThirdPartyNotices.txt" ||
         fail "ThirdPartyNotices.txt lacks \"$notice\""
 done
+# The versions the notices name are those linked in: each library's own
+# version text in the program (wxWidgets keeps only its major and minor
+# version as text, in its build signature).
+named() {
+    sed -n "s/^  - $1 \([0-9.]*\) .*/\1/p" "$unpacked/$name/ThirdPartyNotices.txt" | tr -d '\r'
+}
+strings -a "$program" >"$unpacked/strings"
+in_program() {
+    grep -qF "$1" "$unpacked/strings" || fail "the notices name $2, but the program has no \"$1\""
+}
+wx=$(named wxWidgets) png=$(named libpng) jpeg=$(named libjpeg-turbo) zlib=$(named zlib)
+gcc=$(sed -n 's/^  - the GCC \([0-9]*\) runtime.*/\1/p' "$unpacked/$name/ThirdPartyNotices.txt")
+in_program "${wx%.*} (wchar_t," "wxWidgets $wx"
+in_program "libpng version $png" "libpng $png"
+in_program "libjpeg-turbo version $jpeg " "libjpeg-turbo $jpeg"
+in_program " deflate $zlib Copyright" "zlib $zlib"
+in_program "GCC: (GNU) $gcc" "GCC $gcc"
+echo "notices: wxWidgets $wx, libpng $png, libjpeg-turbo $jpeg, zlib $zlib, GCC $gcc, as linked"
 
 # Every DLL it imports is one that Windows itself ships.
 windows_dlls='^(advapi32|comctl32|comdlg32|gdi32|gdiplus|imm32|kernel32|msimg32|msvcrt|ole32|oleacc|oleaut32|rpcrt4|shell32|shlwapi|user32|uxtheme|version|winmm|winspool\.drv|ws2_32|uuid|usp10|dwmapi)(\.dll)?$'
