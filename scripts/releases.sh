@@ -14,11 +14,12 @@ supported_releases=(bookworm trixie)
 # supported release: a derivative or a newer Debian can try the package
 # names of the nearest one that way. Prints what to do and fails on a
 # release it does not know.
+# The system is read from os_release_file, /etc/os-release unless set.
 detect_release() {
-    local os_id="" codename=""
-    if [ -r /etc/os-release ]; then
-        os_id=$(. /etc/os-release && echo "${ID:-}")
-        codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    local file=${os_release_file:-/etc/os-release} os_id="" codename=""
+    if [ -r "$file" ]; then
+        os_id=$(. "$file" && echo "${ID:-}")
+        codename=$(. "$file" && echo "${VERSION_CODENAME:-}")
     fi
     release=${CONVERTER_RELEASE:-$codename}
     case "$release" in
