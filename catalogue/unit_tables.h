@@ -94,7 +94,8 @@ inline constexpr UnitEntry kLengthUnits[] =         // base unit: nautical miles
     { wxTRANSLATE("yards"),             2025.371829 },
     // TRANSLATORS: the English fathom of 6 feet (1.8288 m), a depth at
     // sea: where an older fathom of your country had another length, name
-    // this one as sailors do ("nautical fathoms").
+    // this one as sailors do ("nautical fathoms", "English fathoms").
+    // po/local-namesakes.md lists the national fathoms known so far.
     { wxTRANSLATE("fathoms"),           1012.685914 },
     // TRANSLATORS: cable lengths of 120 US fathoms; the British one is a
     // tenth of a nautical mile.
@@ -173,9 +174,12 @@ inline constexpr UnitEntry kVolumeUnits[] =         // base unit: US gallons
     // readers would take one for their own (a metric cup of 250 mL), mark
     // it as US the way this list marks the US pints and gallons.
     { wxTRANSLATE("fluid ounces"),      128               },
-    // TRANSLATORS: US teaspoons, 4.93 mL.
+    // TRANSLATORS: US teaspoons, 4.93 mL, not the 5 mL measuring spoon of
+    // metric recipes: mark them as US, as the cup is marked. Recipe
+    // abbreviations are welcome. See po/local-namesakes.md.
     { wxTRANSLATE("teaspoons"),         768               },
-    // TRANSLATORS: US tablespoons, 14.79 mL (three teaspoons).
+    // TRANSLATORS: US tablespoons, 14.79 mL (three teaspoons), not the
+    // 15 mL measuring spoon: mark them as US, written as the teaspoons.
     { wxTRANSLATE("tablespoons"),       256               },
     // TRANSLATORS: US cups, 236.6 mL (half a US pint), not a metric cup.
     { wxTRANSLATE("cups"),              16                },
@@ -202,7 +206,14 @@ inline constexpr UnitEntry kVolumeUnits[] =         // base unit: US gallons
 
 inline constexpr UnitEntry kWeightUnits[] =         // base unit: pounds
 {
+    // TRANSLATORS: avoirdupois pounds of 453.59 g, never the metric
+    // pound of 500 g that many markets sell by (Pfund, pond, livre, pon):
+    // where your readers know a pound of another size, name this one so
+    // that it cannot be taken for it. See po/local-namesakes.md.
     { wxTRANSLATE("pounds"),       1              },
+    // TRANSLATORS: avoirdupois ounces of 28.35 g, a sixteenth of the
+    // pound, never the ons of 100 g of Dutch and Indonesian shops. See
+    // po/local-namesakes.md.
     { wxTRANSLATE("ounces"),       16             },
     { wxTRANSLATE("kilograms"),    0.45359237     },
     // TRANSLATORS: US short tons of 2000 pounds (907.2 kg). Write this ton
