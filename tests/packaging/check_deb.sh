@@ -40,19 +40,20 @@ else
     [ -z "$(field Pre-Depends)" ] || fail "$arch Pre-Depends: $(field Pre-Depends)"
 fi
 
+# The program's ELF header, as readelf names it in every release (file's
+# wording changed: "Intel 80386" became "Intel i386" in Debian 13).
 case "$arch" in
-    amd64) machine="x86-64" ;;
-    i386)  machine="Intel 80386" ;;
-    arm64) machine="ARM aarch64" ;;
-    armhf) machine="ARM, EABI5" ;;
+    amd64) machine="ELF64 Advanced Micro Devices X86-64" ;;
+    i386)  machine="ELF32 Intel 80386" ;;
+    arm64) machine="ELF64 AArch64" ;;
+    armhf) machine="ELF32 ARM hard-float" ;;
     *)     fail "no machine name known for $arch" ;;
 esac
 dpkg -x "$deb" "$scratch"
-binary_kind=$(file -b "$scratch/usr/bin/velmora-units-converter")
-case "$binary_kind" in
-    *"$machine"*) ;;
-    *) fail "the $arch package's program is: $binary_kind" ;;
-esac
+binary_kind=$(readelf -h "$scratch/usr/bin/velmora-units-converter" | awk -F': +' '
+    /^ *Class:/ { class = $2 } /^ *Machine:/ { machine = $2 } /^ *Flags:/ { flags = $2 }
+    END { print class, machine (flags ~ /hard-float/ ? " hard-float" : "") }')
+[ "$binary_kind" = "$machine" ] || fail "the $arch package's program is: $binary_kind"
 
 lintian --allow-root --fail-on error --display-info "$deb"
 echo "the $arch package passed: Depends: $(field Depends); Pre-Depends: $(field Pre-Depends)"
