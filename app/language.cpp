@@ -33,7 +33,7 @@ bool UseLanguage(const wxString& language)
     if ( !language.empty() )
     {
         translations = new wxTranslations;
-        UseProgramCatalogues(*translations);
+        UseProgramCatalogues(*translations, language);
         translations->SetLanguage(language);
         // The language of the texts as written is left unnamed: naming it
         // has the toolkit build its whole table of languages, while it

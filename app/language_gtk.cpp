@@ -3,6 +3,9 @@
 #include "app/language_platform.h"
 
 #include <wx/crt.h>
+#include <wx/filefn.h>
+#include <wx/stdpaths.h>
+#include <wx/translation.h>
 
 #include <gtk/gtk.h>
 
@@ -20,11 +23,50 @@ wxArrayString SystemPreferredLanguages()
     return PreferredLanguages(wxGetenv("LANGUAGE"), messages ? messages : "C");
 }
 
+namespace
+{
+
+// The toolkit's own file loader, asked which languages a domain has, walks
+// every language folder under each of its search prefixes (hundreds under
+// /usr/share/locale); from wxWidgets 3.2.3 on it is asked at each catalogue
+// added, even with the language chosen, which came to most of the cost of
+// starting in a language other than English. This one answers for the
+// chosen language and its base language alone, all that the toolkit then
+// picks from, by the program's own catalogue files; it reads them as the
+// toolkit's loader does.
+class ChosenLanguageCatalogues : public wxFileTranslationsLoader
+{
+public:
+    explicit ChosenLanguageCatalogues(const wxString& language)
+        : m_language(language)
+    {
+    }
+
+    wxArrayString GetAvailableTranslations(const wxString& domain) const override
+    {
+        const wxString folder = wxStandardPaths::Get().GetInstallPrefix() + "/share/locale/";
+        wxArrayString available;
+        for ( const wxString& language : { m_language, m_language.BeforeFirst('_') } )
+        {
+            if ( available.Index(language) == wxNOT_FOUND &&
+                 wxFileExists(folder + language + "/LC_MESSAGES/" + domain + ".mo") )
+                available.Add(language);
+        }
+        return available;
+    }
+
+private:
+    const wxString m_language;
+};
+
+} // namespace
+
 // The files the build and the install lay out as
 // <prefix>/share/locale/<language>/LC_MESSAGES/<domain>.mo, which the
 // toolkit finds under the prefix above the program's own bin folder.
-void UseProgramCatalogues(wxTranslations& WXUNUSED(translations))
+void UseProgramCatalogues(wxTranslations& translations, const wxString& language)
 {
+    translations.SetLoader(new ChosenLanguageCatalogues(language));
 }
 
 // GTK's own way: it mirrors every widget made afterwards, the fields' text

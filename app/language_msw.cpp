@@ -30,7 +30,7 @@ wxArrayString SystemPreferredLanguages()
 
 // Built into the program as resources, so that it finds them wherever it
 // is copied to, the portable zip's folder included.
-void UseProgramCatalogues(wxTranslations& translations)
+void UseProgramCatalogues(wxTranslations& translations, const wxString& WXUNUSED(language))
 {
     translations.SetLoader(new wxResourceTranslationsLoader);
 }

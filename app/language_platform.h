@@ -2,14 +2,15 @@
 #ifndef APP_LANGUAGE_PLATFORM_H
 #define APP_LANGUAGE_PLATFORM_H
 
+class wxString;
 class wxTranslations;
 
 namespace language
 {
 
-// Where the catalogues are read from: files on GTK, the program's own
-// resources on Windows.
-void UseProgramCatalogues(wxTranslations& translations);
+// Where the catalogues of the given language are read from: files on GTK,
+// the program's own resources on Windows.
+void UseProgramCatalogues(wxTranslations& translations, const wxString& language);
 
 // Windows made from now on are laid out from right to left, or not, as the
 // windowing system mirrors a program written in such a language.

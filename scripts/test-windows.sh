@@ -70,7 +70,7 @@ configure_and_build() {
         cmake --build "$dir" --parallel "$jobs" "$@"
 }
 suites() {
-    (cd "$build" && ctest --output-on-failure --timeout 300 "$@")
+    (cd "$build" && ctest --output-on-failure --no-tests=error --timeout 300 "$@")
 }
 # The whole window suite at a screen scale, in DPI (96 is 100 %).
 suites_at_scale() {
