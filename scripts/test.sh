@@ -14,7 +14,7 @@ jobs=$(nproc)
 build() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "$@" >/dev/null
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$dir" --parallel "$jobs"
 }
 run_tests() {
@@ -22,8 +22,9 @@ run_tests() {
     (cd "$1" && ctest --output-on-failure --no-tests=error)
 }
 
-build build
-build build-asan -DCONVERTER_SANITIZE=ON
+build build -DBUILD_TESTING=ON
+build build-asan -DBUILD_TESTING=ON -DCONVERTER_SANITIZE=ON
+# The fuzz target's build has its one test and nothing else.
 CC=clang CXX=clang++ build build-fuzz -DCONVERTER_FUZZ=ON
 
 run_tests build-fuzz
