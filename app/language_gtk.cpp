@@ -30,10 +30,9 @@ namespace
 // every language folder under each of its search prefixes (hundreds under
 // /usr/share/locale); from wxWidgets 3.2.3 on it is asked at each catalogue
 // added, even with the language chosen, which came to most of the cost of
-// starting in a language other than English. This one answers for the
-// chosen language and its base language alone, all that the toolkit then
-// picks from, by the program's own catalogue files; it reads them as the
-// toolkit's loader does.
+// starting in a language other than English. The language is one of the
+// program's catalogues by name, so this one answers for it alone, by its
+// file; the toolkit's loader reads it.
 class ChosenLanguageCatalogues : public wxFileTranslationsLoader
 {
 public:
@@ -44,14 +43,10 @@ public:
 
     wxArrayString GetAvailableTranslations(const wxString& domain) const override
     {
-        const wxString folder = wxStandardPaths::Get().GetInstallPrefix() + "/share/locale/";
         wxArrayString available;
-        for ( const wxString& language : { m_language, m_language.BeforeFirst('_') } )
-        {
-            if ( available.Index(language) == wxNOT_FOUND &&
-                 wxFileExists(folder + language + "/LC_MESSAGES/" + domain + ".mo") )
-                available.Add(language);
-        }
+        if ( wxFileExists(wxStandardPaths::Get().GetInstallPrefix() + "/share/locale/" +
+                          m_language + "/LC_MESSAGES/" + domain + ".mo") )
+            available.Add(m_language);
         return available;
     }
 

@@ -8,8 +8,8 @@ class wxTranslations;
 namespace language
 {
 
-// Where the catalogues of the given language are read from: files on GTK,
-// the program's own resources on Windows.
+// Where the catalogue of the given language (one of the program's, by its
+// name) is read from: a file on GTK, the program's own resources on Windows.
 void UseProgramCatalogues(wxTranslations& translations, const wxString& language);
 
 // Windows made from now on are laid out from right to left, or not, as the

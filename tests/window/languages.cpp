@@ -136,6 +136,8 @@ TEST_F(WindowInLanguage, ControlsShowTheirLanguagesTexts)
         { "zh_TW", "換算類別",      "長度",     "海浬",            "換算",          "不適用"   },
         { "ar",    "تحويل وحدات",   "الطول",    "ميل بحري",        "تحويل",         "غير متاح" },
         { "pt",    "Converter unidades de", "Comprimento", "milhas náuticas", "Converter", "n.d." },
+        // Its own catalogue, not the Portuguese one of its base language.
+        { "pt_BR", "Converter unidades de", "Comprimento", "milhas náuticas", "Converter", "N/D" },
     };
     for ( const auto& c : cases )
     {
