@@ -4,7 +4,9 @@
 # As root it runs apt-get; otherwise it prints the apt-get line and fails.
 # "architectures" adds i386, arm64 and armhf to dpkg for their libraries; "windows"
 # brings the MinGW-w64 compilers, what the toolkit's own build needs (its
-# sources come through apt-get source), Wine and NSIS; "fresh-root" what
+# sources come through apt-get source), Wine, NSIS and git (the packages
+# store the last commit's time, so that two builds give the same bytes);
+# "fresh-root" what
 # makes a minimal Debian root to try the first command in.
 # The names are those of every release in scripts/releases.sh; on another
 # release it says so and stops before apt-get.
@@ -48,7 +50,7 @@ case "${1:-build}" in
            # i386 added to dpkg, a second set of libraries. What Wine uses
            # of them here is named.
            install_options=(--no-install-recommends)
-           wanted=(cmake make dpkg-dev gettext python3 g++-mingw-w64-x86-64-posix
+           wanted=(cmake make dpkg-dev gettext git python3 g++-mingw-w64-x86-64-posix
                    gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev nasm googletest
                    wine wine64 fonts-wine libxrandr2 libxinerama1 libxcursor1 libxi6
                    libxrender1 libxcomposite1 libxfixes3 nsis zip unzip

@@ -11,10 +11,17 @@ set -euo pipefail
 setup=$1 zip=$2 gui_tests=${3:-}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-case "$(file -b "$setup")" in
-    "PE32+ executable (GUI) x86-64"*) ;;
-    *) fail "$setup is: $(file -b "$setup")" ;;
-esac
+# A 64-bit Windows program, by its own PE header (file's words for one
+# differ between releases).
+windows_program() {
+    local kind
+    kind=$(x86_64-w64-mingw32-objdump -p "$1" 2>/dev/null |
+           awk '/^Magic/ { magic = $3 } /^Subsystem/ { subsystem = $3 " " $4 }
+                END { print magic, subsystem }')
+    [ "$kind" = "(PE32+) (Windows GUI)" ] || fail "$2 is no 64-bit Windows program: $kind"
+}
+
+windows_program "$setup" "$setup"
 
 name=$(basename "$zip" .zip)
 listed=$(unzip -Z1 "$zip")
@@ -26,10 +33,7 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 unzip -q "$zip" -d "$unpacked"
 program=$unpacked/$name/velmora-units-converter.exe
-case "$(file -b "$program")" in
-    "PE32+ executable (GUI) x86-64"*) ;;
-    *) fail "the program is: $(file -b "$program")" ;;
-esac
+windows_program "$program" "the zip's program"
 for text in README.txt ThirdPartyNotices.txt; do
     grep -q $'\r$' "$unpacked/$name/$text" || fail "$text has no Windows line ends"
 done
