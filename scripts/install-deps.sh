@@ -2,12 +2,12 @@
 # Installs the Debian packages the converter needs that are missing here.
 # Usage: install-deps.sh build|run|test|architectures|windows|fresh-root
 # As root it runs apt-get; otherwise it prints the apt-get line and fails.
-# "architectures" adds i386, arm64 and armhf to dpkg for their libraries; "windows"
-# brings the MinGW-w64 compilers, what the toolkit's own build needs (its
-# sources come through apt-get source), Wine, NSIS and git (the packages
-# store the last commit's time, so that two builds give the same bytes);
-# "fresh-root" what
-# makes a minimal Debian root to try the first command in.
+# "architectures" adds i386, arm64 and armhf to dpkg for their libraries;
+# "windows" brings the MinGW-w64 compilers, what the toolkit's own build
+# needs (its sources come through apt-get source), Wine, NSIS and git (the
+# packages store the last commit's time, so that two builds give the same
+# bytes); "fresh-root" what makes a minimal Debian root to try the first
+# command in.
 # The names are those of every release in scripts/releases.sh; on another
 # release it says so and stops before apt-get.
 set -euo pipefail
