@@ -1,3 +1,4 @@
+#include "app/chosen_language_catalogues.h"
 #include "app/language.h"
 #include "app/language_choice.h"
 #include "app/language_platform.h"
@@ -5,7 +6,6 @@
 #include <wx/crt.h>
 #include <wx/filefn.h>
 #include <wx/stdpaths.h>
-#include <wx/translation.h>
 
 #include <gtk/gtk.h>
 
@@ -26,33 +26,15 @@ wxArrayString SystemPreferredLanguages()
 namespace
 {
 
-// The toolkit's own file loader, asked which languages a domain has, walks
-// every language folder under each of its search prefixes (hundreds under
-// /usr/share/locale); from wxWidgets 3.2.3 on it is asked at each catalogue
-// added, even with the language chosen, which came to most of the cost of
-// starting in a language other than English. The language is one of the
-// program's catalogues by name, so this one answers for it alone, by its
-// file; the toolkit's loader reads it.
-class ChosenLanguageCatalogues : public wxFileTranslationsLoader
+// The toolkit's own file loader lists a domain's languages by walking every
+// language folder under each of its search prefixes (hundreds under
+// /usr/share/locale), which came to most of the cost of starting in a
+// language other than English; the program's catalogue is one file.
+bool HasCatalogueFile(const wxString& domain, const wxString& language)
 {
-public:
-    explicit ChosenLanguageCatalogues(const wxString& language)
-        : m_language(language)
-    {
-    }
-
-    wxArrayString GetAvailableTranslations(const wxString& domain) const override
-    {
-        wxArrayString available;
-        if ( wxFileExists(wxStandardPaths::Get().GetInstallPrefix() + "/share/locale/" +
-                          m_language + "/LC_MESSAGES/" + domain + ".mo") )
-            available.Add(m_language);
-        return available;
-    }
-
-private:
-    const wxString m_language;
-};
+    return wxFileExists(wxStandardPaths::Get().GetInstallPrefix() + "/share/locale/" +
+                        language + "/LC_MESSAGES/" + domain + ".mo");
+}
 
 } // namespace
 
@@ -61,7 +43,8 @@ private:
 // toolkit finds under the prefix above the program's own bin folder.
 void UseProgramCatalogues(wxTranslations& translations, const wxString& language)
 {
-    translations.SetLoader(new ChosenLanguageCatalogues(language));
+    translations.SetLoader(
+        new ChosenLanguageCatalogues<wxFileTranslationsLoader>(language, HasCatalogueFile));
 }
 
 // GTK's own way: it mirrors every widget made afterwards, the fields' text

@@ -1,3 +1,4 @@
+#include "app/chosen_language_catalogues.h"
 #include "app/language.h"
 #include "app/language_choice.h"
 #include "app/language_platform.h"
@@ -32,32 +33,13 @@ namespace
 {
 
 // The toolkit's resource loader lists a domain's languages from the
-// resources' names in lower case ("zh_tw"), as Windows compares them: from
-// wxWidgets 3.2.3 on, which asks for that list at each catalogue added,
-// "zh_TW" was found in none and "pt_BR" fell back to "pt". The language is
-// one of the program's catalogues by name, so this one answers for it
-// alone, by its resource; the toolkit's loader reads it.
-class ChosenLanguageCatalogues : public wxResourceTranslationsLoader
+// resources' names in lower case ("zh_tw"), as Windows compares them, so
+// that "zh_TW" was found in none and "pt_BR" fell back to "pt".
+bool HasCatalogueResource(const wxString& domain, const wxString& language)
 {
-public:
-    explicit ChosenLanguageCatalogues(const wxString& language)
-        : m_language(language)
-    {
-    }
-
-    wxArrayString GetAvailableTranslations(const wxString& domain) const override
-    {
-        wxArrayString available;
-        const wxString name = domain + "_" + m_language;
-        if ( ::FindResourceW(static_cast<HMODULE>(GetModule()), name.wc_str(),
-                             GetResourceType().wc_str()) )
-            available.Add(m_language);
-        return available;
-    }
-
-private:
-    const wxString m_language;
-};
+    const wxString name = domain + "_" + language;
+    return ::FindResourceW(NULL, name.wc_str(), L"MOFILE") != NULL;
+}
 
 } // namespace
 
@@ -65,7 +47,8 @@ private:
 // is copied to, the portable zip's folder included.
 void UseProgramCatalogues(wxTranslations& translations, const wxString& language)
 {
-    translations.SetLoader(new ChosenLanguageCatalogues(language));
+    translations.SetLoader(
+        new ChosenLanguageCatalogues<wxResourceTranslationsLoader>(language, HasCatalogueResource));
 }
 
 // Windows' own way: every window made afterwards is mirrored, message
