@@ -82,8 +82,8 @@ first_command() {
     [ -n "$screenshot" ] && [ -f "$root$screenshot" ] ||
         { echo "no screenshot path printed"; return 1; }
     # Kept outside the root, which goes when the run ends.
-    mkdir -p build && cp "$root$screenshot" build/fresh-root-screenshot.png &&
-        echo "screenshot: $PWD/build/fresh-root-screenshot.png"
+    mkdir -p build && cp "$root$screenshot" build/fresh-root-$release-screenshot.png &&
+        echo "screenshot: $PWD/build/fresh-root-$release-screenshot.png"
 }
 
 # The window opens centred on the 1024 x 768 screen at 350 x 230, on its
