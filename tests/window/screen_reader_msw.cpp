@@ -10,6 +10,7 @@
 #include "tests/platform/started_program.h"
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace
@@ -22,6 +23,21 @@ std::vector<HWND> Children(HWND parent)
           child = ::GetWindow(child, GW_HWNDNEXT) )
         children.push_back(child);
     return children;
+}
+
+// What each shown window is, where the program shows other than its frame.
+std::string ShownWindows(const std::vector<StartedProgram::Window>& shown)
+{
+    std::string described;
+    for ( StartedProgram::Window window : shown )
+    {
+        wchar_t windowClass[256] = L"", title[256] = L"";
+        ::GetClassNameW(reinterpret_cast<HWND>(window), windowClass, 256);
+        ::GetWindowTextW(reinterpret_cast<HWND>(window), title, 256);
+        described += "shown: class \"" + wxString(windowClass).utf8_string() + "\", title \"" +
+                     wxString(title).utf8_string() + "\"\n";
+    }
+    return described;
 }
 
 } // namespace
@@ -40,9 +56,18 @@ TEST(ScreenReader, NamesEveryTabStopOfTheStartedProgram)
     OwnWindowsHidden hidden;
     StartedProgram program;
     ASSERT_TRUE(program.Start(StartedProgram::ConverterPath(), {}));
+    // Its one window with a title bar: a popup without one (a tooltip that
+    // the pointer calls up) is not what a screen reader is read here.
     const std::vector<StartedProgram::Window> shown = program.WaitForWindows();
-    ASSERT_EQ(shown.size(), 1u);
-    const HWND window = reinterpret_cast<HWND>(shown[0]);
+    std::vector<HWND> framed;
+    for ( StartedProgram::Window candidate : shown )
+    {
+        const HWND handle = reinterpret_cast<HWND>(candidate);
+        if ( (::GetWindowLong(handle, GWL_STYLE) & WS_CAPTION) == WS_CAPTION )
+            framed.push_back(handle);
+    }
+    ASSERT_EQ(framed.size(), 1u) << ShownWindows(shown);
+    const HWND window = framed[0];
 
     std::vector<wxString> tabStops;
     int hiddenPictures = 0;
