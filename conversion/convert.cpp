@@ -20,8 +20,10 @@ void mainWin::OnConvertClick(wxCommandEvent& WXUNUSED(event))
 
     if ( category < 0 || fromUnit < 0 || toUnit < 0 )
     {
-        // TRANSLATORS: "not available", written in the result field when
-        // nothing can be converted: your language's usual short form.
+        // TRANSLATORS: written in the result field when nothing could be
+        // converted (no unit chosen, or a value that is not a number): a
+        // short form that says the conversion failed, not a form's "not
+        // applicable".
         toValueText->SetValue(wxGetTranslation("n/a"));
         wxMessageBox(wxGetTranslation("please select units"), wxGetTranslation("Message"),
                      wxOK | wxCENTRE);
