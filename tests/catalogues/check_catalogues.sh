@@ -3,8 +3,8 @@
 # holds every text the sources and the menu entry mark for translation,
 # every listed catalogue translates each of them, none fuzzy, passing
 # gettext's checks, and no unit name in any list can be taken for another
-# or for a local unit of another size (check_unit_names.py), which a
-# namesake planted in a copy shows.
+# or for a local unit of another size (check_unit_names.py, which also
+# plants each row's local name in a copy and requires it caught).
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 po=$source_dir/po
@@ -36,27 +36,4 @@ for language in $(grep -v '^#' "$po/LINGUAS"); do
 done
 python3 "$source_dir/tests/catalogues/check_unit_names.py" "$source_dir" || status=1
 
-# The unit-name check catches the local namesakes it is given: the
-# Indonesian ons of 100 g and a bare French brasse, planted in copies.
-planted=$scratch/planted
-mkdir -p "$planted/po" "$planted/catalogue"
-cp "$po"/*.po "$po/LINGUAS" "$po/local-namesakes.md" "$planted/po/"
-cp "$source_dir/catalogue/unit_tables.h" "$planted/catalogue/"
-plant() {   # LANGUAGE MSGID MSGSTR
-    python3 - "$planted/po/$1.po" "$2" "$3" <<'PLANT'
-import sys
-path, msgid, msgstr = sys.argv[1:]
-lines = open(path, encoding="utf-8").read().split("\n")
-at = lines.index(f'msgid "{msgid}"')
-lines[at + 1] = f'msgstr "{msgstr}"'
-open(path, "w", encoding="utf-8").write("\n".join(lines))
-PLANT
-}
-plant id ounces "ons (oz)"
-plant fr fathoms brasses
-python3 "$source_dir/tests/catalogues/check_unit_names.py" "$planted" 2>"$scratch/caught" >/dev/null &&
-    fail "the unit-name check passes catalogues with namesakes planted"
-for caught in "id: 'ounces' is shown as 'ons (oz)'" "fr: 'fathoms' is shown as 'brasses'"; do
-    grep -qF "$caught" "$scratch/caught" || fail "the planted \"$caught\" was not caught"
-done
 exit $status
