@@ -21,7 +21,7 @@ from gi.repository import GLib
 NAMES = {
     "": {"label": "Convert Units of", "buttons": ["Convert", "Close"],
          "fields": ["From value", "To value", "From unit", "To unit"]},
-    "de": {"label": "Umrechnen von", "buttons": ["Umrechnen", "Schließen"],
+    "de": {"label": "Einheiten für", "buttons": ["Umrechnen", "Schließen"],
            "fields": ["Ausgangswert", "Zielwert", "Ausgangseinheit", "Zieleinheit"]},
 }
 # Every control once, in the order Tab reaches them from the category list.

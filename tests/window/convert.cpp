@@ -278,6 +278,6 @@ TEST_F(DecimalComma, ReadsAndShowsTheUsersSeparator)
     EXPECT_TRUE(boxes.shown.empty());
 
     // Where the locale is German, so are the words.
-    EXPECT_EQ(ConvertTyped(catalogue::Length, 0, 12, "1.5"), "k. A.");
+    EXPECT_EQ(ConvertTyped(catalogue::Length, 0, 12, "1.5"), "n. v.");
     EXPECT_EQ(boxes.shown, (std::vector<Box>{ { "Der Ausgangswert ist keine Zahl", "Meldung" } }));
 }

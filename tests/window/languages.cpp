@@ -71,7 +71,7 @@ wxArrayString Items(wxItemContainerImmutable* list)
 TEST_F(WindowInLanguage, GermanShowsEveryTextInGerman)
 {
     Open("de");
-    EXPECT_EQ(CategoryLabel()->GetLabel(), "Umrechnen von");
+    EXPECT_EQ(CategoryLabel()->GetLabel(), wxString::FromUTF8("Einheiten für"));
     EXPECT_EQ(Items(Category()),
               wxSplit(wxString::FromUTF8("Fläche Dichte Länge Druck Geschwindigkeit Temperatur "
                                          "Zeit Volumen Gewicht"), ' '));
@@ -95,13 +95,13 @@ TEST_F(WindowInLanguage, GermanMessagesAndResultTexts)
     ChooseCategory(catalogue::Temperature);
     EXPECT_EQ(Items(FromUnit())[0], "Celsius");
     Press(ID_CONVERT_BUTTON);
-    EXPECT_EQ(ToValue()->GetValue(), "k. A.");
+    EXPECT_EQ(ToValue()->GetValue(), "n. v.");
 
     FromUnit()->SetSelection(0);
     ToUnit()->SetSelection(3);
     FromValue()->SetValue("abc");
     Press(ID_CONVERT_BUTTON);
-    EXPECT_EQ(ToValue()->GetValue(), "k. A.");
+    EXPECT_EQ(ToValue()->GetValue(), "n. v.");
 
     ChooseCategory(catalogue::Time);
     EXPECT_EQ(FromUnit()->GetString(4), "T:h:m:s");
@@ -109,7 +109,7 @@ TEST_F(WindowInLanguage, GermanMessagesAndResultTexts)
     ToUnit()->SetSelection(3);
     FromValue()->SetValue("1:2:3");
     Press(ID_CONVERT_BUTTON);
-    EXPECT_EQ(ToValue()->GetValue(), wxString::FromUTF8("k. A. – Trennzeichenfehler"));
+    EXPECT_EQ(ToValue()->GetValue(), wxString::FromUTF8("n. v. – Trennzeichenfehler"));
 
     using Box = std::pair<wxString, wxString>;
     EXPECT_EQ(boxes.shown,
