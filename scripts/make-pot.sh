@@ -2,13 +2,14 @@
 # Extracts every text to translate into a gettext template: the program's
 # own (marked with wxTRANSLATE or looked up with wxGetTranslation), the menu
 # entry's and the metainfo's.
+# Its header carries the newest version of packaging/releases.
 # Usage: make-pot.sh OUTPUT.pot   (the build's "pot" target refreshes po/'s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 out=$(realpath -m "$1")
 header=(--package-name=velmora-units-converter
-        --package-version="$(sed -n 's/^project(.* VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)"
+        --package-version="$(sed -n 's/^\([0-9][0-9.]*\) .*/\1/p' packaging/releases | head -n 1)"
         --msgid-bugs-address=maintainers@velmora.org --copyright-holder=Velmora
         --sort-by-file --no-wrap --add-comments=TRANSLATORS: -o "$out")
 xgettext "${header[@]}" --from-code=UTF-8 --language=C++ \

@@ -65,4 +65,9 @@ echo "== Debian package"
 (cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null)
 deb=$(ls "$scratch"/deb/velmora-units-converter_*.deb)
 "$source_dir/tests/packaging/check_deb.sh" "$deb" "$(dpkg --print-architecture)"
+# The version CPack was configured with, which the version check compares
+# with packaging/releases, is the package's.
+configured=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ "$(dpkg-deb -f "$deb" Version)" = "$configured" ] ||
+    { echo "FAIL: the package's version is $(dpkg-deb -f "$deb" Version), not $configured" >&2; exit 1; }
 echo "packaging checks passed"
