@@ -5,7 +5,9 @@
 # the logic, window and decimal-comma suites, the window at 150 % and 200 %, in
 # a high-contrast colour scheme and with a larger message font, the installer
 # and the portable zip (contents, reproducible bytes, a silent install, the
-# installed program end to end, a silent uninstall).
+# installed program end to end, a silent uninstall), the installer over an
+# earlier version, over the running program and over a newer version, and
+# the packages signed with a throwaway certificate.
 # Ends with "N passed, M failed" over its steps and fails if any step did.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -133,6 +135,16 @@ reproducible() {
 installed() {
     tests/packaging/check_windows_install.sh "$build/$package-setup.exe" "$build/tests/gui_tests.exe"
 }
+# Over an earlier install, the running program and a newer install.
+upgrade() {
+    tests/packaging/check_windows_upgrade.sh "$build/$package-setup.exe" "$build/$package.zip" \
+                                             "$version" "$build/tests/gui_tests.exe"
+}
+# The second build's packages made again, signed: the first build's stay
+# as built for the steps above.
+signatures() {
+    tests/packaging/check_windows_signatures.sh "$build/again" "$package"
+}
 
 step "toolkit for Windows" toolkit
 step "build" configure_and_build "$build"
@@ -145,5 +157,7 @@ step "window tests with the message font twice its height" suites_with_larger_te
 step "installer and zip" packages
 step "installer and zip built again: the same bytes" reproducible
 step "silent install, the installed program, silent uninstall" installed
+step "installer over an earlier version, the running program and a newer version" upgrade
+step "program, installer and uninstaller signed and verified" signatures
 
 steps_summary

@@ -2,7 +2,16 @@
 ; shortcut, an uninstaller and the entry in the list of installed apps.
 ; Built by packaging/windows/make-packages.sh, which defines VERSION,
 ; PROGRAM (the program to install), NOTICES (the licence notices of the
-; libraries linked into it), ICON and OUTFILE.
+; libraries linked into it), ICON and OUTFILE, and SIGN (a command that signs
+; the file it is given in place) when the installer and its uninstaller are
+; to be signed.
+; Over an earlier install it takes the same folder, runs the earlier
+; uninstaller first and leaves one entry with its own version. It replaces
+; no program that is running, and installs no version older than the one
+; installed unless the user insists (/ALLOWDOWNGRADE when silent). A silent
+; run that stops changes nothing and ends with a non-zero exit code: 2 for a
+; running program, 3 for a refused downgrade, 4 for a failed earlier
+; uninstaller.
 Unicode true
 ; A 64-bit program gets a 64-bit installer: Program Files and the registry
 ; are then the 64-bit ones, without redirection.
@@ -19,13 +28,25 @@ RequestExecutionLevel admin
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
+; The folder the user chose last time, as recorded in the uninstall entry.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${PRODUCT} ${VERSION}"
 
+!ifdef SIGN
+    ; The signature covers the whole file, so it is added last.
+    !finalize '${SIGN} "%1"'
+    !uninstfinalize '${SIGN} "%1"'
+!endif
+
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "FileFunc.nsh"
+!include "WordFunc.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 ; The finish page offers no start of the program: the installer runs with
 ; administrator rights, which a program it started would inherit.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowInstalledVersion
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -69,8 +90,83 @@ VIAddVersionKey "FileDescription" "${PRODUCT} Setup"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "LegalCopyright" "Copyright 2026 Velmora Units Converter team"
 
+; The install found in the uninstall entry, if any.
+Var InstalledVersion
+Var InstalledDir
+
+; Stops unless the program in FOLDER can be replaced: a running program's
+; file cannot be opened for writing. The user may close it and retry; a
+; silent run ends with exit code 2.
+!macro EnsureNotRunning FOLDER
+    !define ENSURE_ID ${__LINE__}
+    retry_${ENSURE_ID}:
+    ${If} ${FileExists} "${FOLDER}\${EXE}"
+        ClearErrors
+        FileOpen $0 "${FOLDER}\${EXE}" a
+        ${If} ${Errors}
+            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+                "${PRODUCT} is running from ${FOLDER}. Close it, then choose Retry." \
+                /SD IDCANCEL IDRETRY retry_${ENSURE_ID}
+            SetErrorLevel 2
+            Quit
+        ${EndIf}
+        FileClose $0
+    ${EndIf}
+    !undef ENSURE_ID
+!macroend
+
+Function .onInit
+    SetShellVarContext all
+    ReadRegStr $InstalledVersion HKLM "${UNINSTALL_KEY}" "DisplayVersion"
+    ReadRegStr $InstalledDir HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $InstalledVersion == ""
+        Return
+    ${EndIf}
+    ${VersionCompare} "$InstalledVersion" "${VERSION}" $0
+    ${If} $0 == 1
+        ${GetParameters} $1
+        ClearErrors
+        ${GetOptions} "$1" "/ALLOWDOWNGRADE" $2
+        ${If} ${Errors}
+            MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON2 \
+                "Version $InstalledVersion of ${PRODUCT}, newer than this one (${VERSION}), is installed in $InstalledDir. Replace it with the older version?" \
+                /SD IDNO IDYES downgrade
+            SetErrorLevel 3
+            Quit
+            downgrade:
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
+
+Function ShowInstalledVersion
+    ${If} $InstalledVersion != ""
+        SendMessage $mui.DirectoryPage.Text ${WM_SETTEXT} 0 \
+            "STR:Version $InstalledVersion is installed in $InstalledDir; this installs version ${VERSION}."
+    ${EndIf}
+FunctionEnd
+
 Section
     SetShellVarContext all
+    ; Nothing changes until both the folder installed in and the one chosen
+    ; hold no running program.
+    ${If} $InstalledDir != ""
+        !insertmacro EnsureNotRunning "$InstalledDir"
+    ${EndIf}
+    !insertmacro EnsureNotRunning "$INSTDIR"
+    ; The earlier version's own uninstaller knows which files it installed:
+    ; run in place (_?=), it removes them, its shortcut and its entry, and
+    ; what this version no longer ships goes with them.
+    ${If} $InstalledDir != ""
+    ${AndIf} ${FileExists} "$InstalledDir\uninstall.exe"
+        ExecWait '"$InstalledDir\uninstall.exe" /S _?=$InstalledDir' $0
+        ${If} $0 != 0
+            MessageBox MB_OK|MB_ICONSTOP "The installed version $InstalledVersion could not be removed." /SD IDOK
+            SetErrorLevel 4
+            Quit
+        ${EndIf}
+        Delete "$InstalledDir\uninstall.exe"
+        RMDir "$InstalledDir"
+    ${EndIf}
     SetOutPath "$INSTDIR"
     File "/oname=${EXE}" "${PROGRAM}"
     File "${NOTICES}"
@@ -88,6 +184,10 @@ Section
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
 SectionEnd
+
+Function un.onInit
+    !insertmacro EnsureNotRunning "$INSTDIR"
+FunctionEnd
 
 Section "Uninstall"
     SetShellVarContext all

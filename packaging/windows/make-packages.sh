@@ -5,6 +5,9 @@
 # (the last two for the third-party notices: see make-notices.sh)
 # Reproducible: every time stored is SOURCE_DATE_EPOCH (by default the time
 # of the last commit), so the same program gives the same bytes.
+# With SIGN_COMMAND set (a command signing the file it is given in place,
+# as sign.sh does) the program, the installer and the uninstaller are
+# signed; a signature holds its own time, so only unsigned packages repeat.
 set -euo pipefail
 
 program=$1 icon=$2 version=$3 out=$4 toolkit=$5 compiler=$6
@@ -18,6 +21,11 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 mkdir "$stage/$name"
 x86_64-w64-mingw32-strip -o "$stage/$name/velmora-units-converter.exe" "$program"
+signing=()
+if [ -n "${SIGN_COMMAND:-}" ]; then
+    $SIGN_COMMAND "$stage/$name/velmora-units-converter.exe"
+    signing=("-DSIGN=$SIGN_COMMAND")
+fi
 "$here/make-notices.sh" "$toolkit" "$compiler" > "$stage/ThirdPartyNotices.txt"
 # Windows notepad wants CR LF.
 for text in "$here/README.txt" "$stage/ThirdPartyNotices.txt"; do
@@ -34,4 +42,4 @@ makensis -V2 -INPUTCHARSET UTF8 \
     "-DVERSION=$version" "-DPROGRAM=$stage/$name/velmora-units-converter.exe" \
     "-DNOTICES=$stage/$name/ThirdPartyNotices.txt" \
     "-DICON=$icon" "-DSIZE_KB=$size_kb" "-DOUTFILE=$out/$name-setup.exe" \
-    "$here/installer.nsi"
+    "${signing[@]}" "$here/installer.nsi"

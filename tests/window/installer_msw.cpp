@@ -1,8 +1,11 @@
 // The installer as a user runs it: its first page's Cancel button reads as
 // NSIS's catalogue of the user's display language has it, and an install
 // through its pages ends on a finish page that offers no start of the
-// program (which would run with the installer's administrator rights). The
-// install check points CONVERTER_SETUP at the installer.
+// program (which would run with the installer's administrator rights); over
+// an earlier install its directory page names the version installed, the
+// folder and its own version. The install checks point CONVERTER_SETUP at
+// the installer, and CONVERTER_SETUP_TEXT at that page's text where an
+// earlier version is installed.
 #include "app/language.h"
 #include "tests/platform/started_program.h"
 #include "tests/window/gui_support.h"
@@ -134,4 +137,25 @@ TEST(Installer, FinishPageStartsNothing)
 
     Press(shown[0], 1);
     EXPECT_TRUE(installer.WaitForExit(60000)) << "Finish did not end the installer";
+}
+
+TEST(Installer, NamesTheVersionItReplaces)
+{
+    const char* setup = std::getenv("CONVERTER_SETUP");
+    const char* expected = std::getenv("CONVERTER_SETUP_TEXT");
+    if ( !setup || !expected )
+        GTEST_SKIP() << "no installer and page text named in CONVERTER_SETUP(_TEXT)";
+    if ( !language::UserLanguage().empty() )
+        GTEST_SKIP() << "the page's text is in English";
+
+    OwnWindowsHidden hidden;
+    StartedProgram installer;
+    ASSERT_TRUE(installer.Start(setup, {}));
+    const std::vector<StartedProgram::Window> shown = installer.WaitForWindows();
+    ASSERT_FALSE(shown.empty()) << "the installer shows no window";
+    const bool named = WaitForText(shown[0], wxString::FromUTF8(expected));
+    const std::vector<wxString> texts = TextsOf(shown[0]);
+    installer.Kill();
+    EXPECT_TRUE(named) << "no \"" << expected << "\" among the first page's texts, only:\n"
+                       << wxJoin(wxArrayString(texts.size(), texts.data()), '\n');
 }
