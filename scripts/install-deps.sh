@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the converter needs that are missing here.
-# Usage: install-deps.sh build|run|test|architectures|windows|fresh-root
+# Usage: install-deps.sh build|run|test|architectures|windows|fresh-root|release
 # As root it runs apt-get; otherwise it prints the apt-get line and fails.
 # "architectures" adds i386, arm64 and armhf to dpkg for their libraries;
 # "windows" brings the MinGW-w64 compilers, what the toolkit's own build
 # needs (its sources come through apt-get source), Wine, NSIS and git (the
 # packages store the last commit's time, so that two builds give the same
-# bytes); "fresh-root" what makes a minimal Debian root to try the first
-# command in.
+# bytes), osslsigncode to sign them and openssl for the tests' throwaway
+# certificate; "fresh-root" what makes a minimal Debian root to try the first
+# command in; "release" what scripts/release.sh needs beyond a build: the
+# apt repository's reprepro, gnupg to sign and lintian to check a package.
 # The names are those of every release in scripts/releases.sh; on another
 # release it says so and stops before apt-get.
 set -euo pipefail
@@ -54,10 +56,12 @@ case "${1:-build}" in
                    gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev nasm googletest
                    wine wine64 fonts-wine libxrandr2 libxinerama1 libxcursor1 libxi6
                    libxrender1 libxcomposite1 libxfixes3 nsis zip unzip
-                   xvfb xauth locales imagemagick) ;;
+                   xvfb xauth locales imagemagick osslsigncode openssl) ;;
     fresh-root)
            wanted=(debootstrap git) ;;
-    *)     echo "usage: $0 build|run|test|architectures|windows|fresh-root" >&2; exit 2 ;;
+    release)
+           wanted=("${build[@]}" reprepro gnupg lintian git) ;;
+    *)     echo "usage: $0 build|run|test|architectures|windows|fresh-root|release" >&2; exit 2 ;;
 esac
 
 # A name without ":arch" means this machine's own architecture (or "all"):

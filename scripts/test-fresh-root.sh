@@ -4,7 +4,11 @@
 # machine's apt names), a clone of the project inside it, and scripts/run.sh
 # run there as root with no display. The screenshot it prints must show the
 # window. With --test-command, scripts/test.sh runs there too, whole. Then
-# the Debian package is made there, installed with apt and removed.
+# the Debian package is made there, installed with apt and removed, and
+# then published in a signed apt repository there, from which apt installs
+# it, upgrades it to a release that scripts/release.sh makes in a copy of
+# the clone, and refuses a repository signed with another key and a package
+# changed after signing (tests/packaging/check_apt_repository.sh).
 # Whatever the run starts inside the root is ended, and everything mounted
 # there unmounted, however it ends. As root; ends with "N passed, M failed".
 # Usage: test-fresh-root.sh [--test-command] [CODENAME]
@@ -28,52 +32,7 @@ fi
 
 scripts/install-deps.sh fresh-root
 
-root=$(mktemp -d /var/tmp/velmora-fresh-root.XXXXXX)
-# Readable by apt's own user inside, as a root directory is.
-chmod 755 "$root"
-mounts=(proc sys dev dev/pts)
-leave_root() {
-    # Processes are found by the root they run in, as a daemon that a
-    # program inside starts (a D-Bus session, say) has no other tie to us.
-    local proc
-    for proc in /proc/[0-9]*; do
-        [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && kill -KILL "${proc#/proc/}" 2>/dev/null
-    done
-    local i
-    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-        if mountpoint -q "$root/${mounts[i]}"; then
-            umount "$root/${mounts[i]}" || umount -l "$root/${mounts[i]}"
-        fi
-    done
-    # Never across a file system boundary: a mount left behind is not emptied.
-    rm -rf --one-file-system "$root"
-}
-trap leave_root EXIT
-
-# The main archive from this machine's own sources: the project names no
-# host. Debian's archive serves every release.
-archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' \
-    'Identifier: Packages' 'Component: main' | grep -E ' [a-z]+$' | head -n 1 | cut -d' ' -f1)
-
-make_root() {
-    debootstrap --variant=minbase "$release" "$root" "$archive" >"$root.log" 2>&1 ||
-        { tail -n 20 "$root.log"; rm -f "$root.log"; return 1; }
-    rm -f "$root.log"
-    cp /etc/resolv.conf "$root/etc/resolv.conf" &&
-        mount -t proc proc "$root/proc" &&
-        mount -t sysfs sys "$root/sys" &&
-        mount --bind /dev "$root/dev" &&
-        mount --bind /dev/pts "$root/dev/pts" &&
-        git clone --quiet . "$root/root/velmora-units-converter"
-}
-
-# A command in the clone, as a user runs it: a root shell with a plain
-# environment and no display.
-in_root() {
-    chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        bash -c "set -euo pipefail; cd /root/velmora-units-converter; $1"
-}
+source scripts/fresh-root.sh
 
 first_command() {
     in_root scripts/run.sh | tee "$root.run" || { rm -f "$root.run"; return 1; }
@@ -133,11 +92,18 @@ install_and_remove() {
         echo "installed and removed with apt, and installed under /usr/local"'
 }
 
-step "minimal $release root from $archive" make_root
+# The package just made, from a signed apt repository.
+apt_repository() {
+    in_root "tests/packaging/check_apt_repository.sh build/velmora-units-converter_*+deb${release_number}_*.deb"
+}
+
+step "minimal $release root from $archive" make_root "$release"
 step "scripts/run.sh in the root" first_command
 step "the screenshot shows the window" screenshot_shows_window
 if $test_command; then
     step "scripts/test.sh in the root" second_command
 fi
 step "the package installed and removed, then cmake --install" install_and_remove
+step "the package from a signed apt repository: installed, upgraded, purged; another key and a changed package refused" \
+    apt_repository
 steps_summary
