@@ -9,13 +9,32 @@
 namespace
 {
 
+// The languages the program ships, from po/LINGUAS as the build reads it.
 wxArrayString Shipped()
 {
-    return wxSplit("ar ca cs da de el es fi fr he hu id it ja ko nl pl pt pt_BR ru sl sv tr "
-                   "uk zh_CN zh_TW", ' ', '\0');
+    return wxSplit(CONVERTER_LANGUAGES, ' ', '\0');
 }
 
 } // namespace
+
+// A language added to the list is picked by its own locale and by its
+// Windows display language, whatever its country.
+TEST(LanguageChoice, EveryShippedLanguageIsPickedByItsOwnSettings)
+{
+    ASSERT_GE(Shipped().size(), 2u);
+    for ( const wxString& language : Shipped() )
+    {
+        wxString windowsName = language;
+        windowsName.Replace("_", "-");
+        EXPECT_EQ(language::ChooseCatalogue(
+                      language::PreferredLanguages("", language + ".UTF-8"), Shipped()),
+                  language);
+        EXPECT_EQ(language::ChooseCatalogue(wxSplit(windowsName, ' '), Shipped()), language);
+        EXPECT_EQ(language::ChooseCatalogue(
+                      language::PreferredLanguages(language, "en_US.UTF-8"), Shipped()),
+                  language);
+    }
+}
 
 TEST(LanguageChoice, SettingsPickTheCatalogueGettextWould)
 {
