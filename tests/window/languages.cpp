@@ -130,11 +130,11 @@ TEST_F(WindowInLanguage, ControlsShowTheirLanguagesTexts)
         const char* result;     // text field, after a failed conversion
     } cases[] =
     {
-        { "ja",    "変換する量",    "長さ",     "海里",            "変換",          "該当なし" },
-        { "ru",    "Величина",      "Длина",    "морские мили",    "Преобразовать", "н/д"      },
-        { "el",    "Μέγεθος",       "Μήκος", "ναυτικά μίλια", "Μετατροπή",     "μ/δ"      },
-        { "zh_TW", "換算類別",      "長度",     "海浬",            "換算",          "不適用"   },
-        { "ar",    "تحويل وحدات",   "الطول",    "ميل بحري",        "تحويل",         "غير متاح" },
+        { "ja",    "変換する量",    "長さ",     "海里",            "変換",          "変換不可" },
+        { "ru",    "Величина",      "Длина",    "морские мили",    "Преобразовать", "ошибка" },
+        { "el",    "Μέγεθος",       "Μήκος", "ναυτικά μίλια", "Μετατροπή",     "αποτυχία" },
+        { "zh_TW", "換算類別",      "長度",     "海浬",            "換算",          "無法換算" },
+        { "ar",    "تحويل وحدات",   "الطول",    "ميل بحري",        "تحويل",         "تعذّر التحويل" },
         { "pt",    "Converter unidades de", "Comprimento", "milhas náuticas", "Converter", "n.d." },
         // Its own catalogue, not the Portuguese one of its base language.
         { "pt_BR", "Converter unidades de", "Comprimento", "milhas náuticas", "Converter", "N/D" },
