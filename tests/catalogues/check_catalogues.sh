@@ -108,8 +108,12 @@ while read -r line; do
     rm -rf "$copy" && cp -r "$base" "$copy"
     (cd "$copy" && eval "$plant") || { fail "the fixture cannot take: $plant"; continue; }
     caught=0
-    python3 "$checks/check_languages.py" "$copy" 2>"$scratch/said" >/dev/null || caught=1
-    python3 "$checks/check_unit_names.py" "$copy" 2>>"$scratch/said" >/dev/null || caught=1
+    python3 - "$checks" "$copy" 2>"$scratch/said" >/dev/null <<'CHECK' || caught=1
+import sys
+sys.path.insert(0, sys.argv[1])
+import check_languages, check_unit_names
+sys.exit(check_languages.main(sys.argv[2]) | check_unit_names.main(sys.argv[2]))
+CHECK
     if grep -q Traceback "$scratch/said"; then
         fail "the checks broke down on: $plant"; cat "$scratch/said" >&2
     elif [ -z "$expected" ]; then
