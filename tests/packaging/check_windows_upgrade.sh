@@ -66,10 +66,12 @@ wineserver -w
     fail "the earlier version did not install into $folder (exit code $code)"
 
 if [ -n "$gui_tests" ]; then
-    CONVERTER_SETUP=$(wine64 winepath -w "$setup" | tr -d '\r') \
+    # The page's text is English, as are Wine's pages under the C locale.
+    LC_ALL=C.UTF-8 CONVERTER_SETUP=$(wine64 winepath -w "$setup" | tr -d '\r') \
     CONVERTER_SETUP_TEXT="Version $earlier is installed in $folder; this installs version $version." \
-        wine64 "$gui_tests" --gtest_filter='Installer.NamesTheVersionItReplaces'
+        wine64 "$gui_tests" --gtest_filter='Installer.NamesTheVersionItReplaces' | tee "$scratch/page"
     wineserver -w
+    grep -q '^\[  PASSED  \] 1 test\.' "$scratch/page" || fail "the directory page was not checked"
 fi
 
 code=$(exit_code "$setup" /S)
