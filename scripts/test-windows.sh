@@ -26,7 +26,8 @@ scripts/ensure-locale.sh de_DE.UTF-8 ar_EG.UTF-8 || exit 1
 build=$PWD/build-windows
 toolchain=$PWD/cmake/x86_64-w64-mingw32.cmake
 jobs=$(nproc)
-version=$(sed -n 's/^project(.* VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+# The newest release's version, which the build and its packages carry.
+version=$(sed -n 's/^\([0-9][0-9.]*\) .*/\1/p' packaging/releases | head -n 1)
 package=velmora-units-converter-$version-win64
 
 source scripts/steps.sh
