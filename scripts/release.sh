@@ -169,7 +169,9 @@ fi
 (
     cd "$out"
     find "$version" -type f | sort
-    [ -f apt/velmora.gpg ] && printf '%s\n' apt/velmora.gpg apt/velmora.sources
+    if [ -f apt/velmora.gpg ]; then
+        printf '%s\n' apt/velmora.gpg apt/velmora.sources
+    fi
 ) | (cd "$out" && xargs -d '\n' sha256sum) >"$out/SHA256SUMS"
 gpg --batch --yes --armor --local-user "$RELEASE_KEY" --output "$out/SHA256SUMS.asc" \
     --detach-sign "$out/SHA256SUMS"
