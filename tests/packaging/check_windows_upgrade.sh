@@ -5,8 +5,9 @@
 # which version it replaces), leaving one uninstall entry with the new
 # version, one Start menu shortcut and none of the earlier files; while the
 # installed program runs, neither a silent install nor a silent uninstall
-# changes anything, and both end with a non-zero exit code; the earlier
-# installer over the newer install stops likewise, unless given
+# changes anything, both ending with a non-zero exit code, and an install
+# through the pages asks to close the program, Cancel changing nothing; the
+# earlier installer over the newer install stops likewise, unless given
 # /ALLOWDOWNGRADE. Starts and ends with nothing installed; uses the
 # caller's WINEPREFIX.
 # Usage: check_windows_upgrade.sh SETUP.EXE PORTABLE.ZIP VERSION [GUI_TESTS.EXE]
@@ -109,11 +110,20 @@ grep -qF "$dir/$exe" "/proc/$program/maps" || fail "the installed program did no
 # that of its copy's start.
 install_code=$(exit_code "$setup" /S)
 uninstall_code=$(exit_code "$dir/uninstall.exe" /S "_?=$folder")
+if [ -n "$gui_tests" ]; then
+    asked=$(LC_ALL=C.UTF-8 CONVERTER_SETUP=$(wine64 winepath -w "$setup" | tr -d '\r') \
+            CONVERTER_SETUP_TEXT="$product is running from $folder. Close it, then choose Retry." \
+                wine64 "$gui_tests" --gtest_filter='Installer.AsksToCloseTheRunningProgram' 2>&1 || true)
+fi
 kill "$program"
 wait "$program" || true
 wineserver -w
 [ "$install_code" = 2 ] || fail "the install over the running program ended with exit code $install_code"
 [ "$uninstall_code" = 2 ] || fail "the uninstall of the running program ended with exit code $uninstall_code"
+if [ -n "$gui_tests" ]; then
+    echo "$asked"
+    grep -q '^\[  PASSED  \] 1 test\.' <<<"$asked" || fail "the installer did not ask to close the program"
+fi
 unchanged "an install or an uninstall while the program ran"
 
 code=$(exit_code "$scratch/earlier-setup.exe" /S)

@@ -3,9 +3,10 @@
 // through its pages ends on a finish page that offers no start of the
 // program (which would run with the installer's administrator rights); over
 // an earlier install its directory page names the version installed, the
-// folder and its own version. The install checks point CONVERTER_SETUP at
-// the installer, and CONVERTER_SETUP_TEXT at that page's text where an
-// earlier version is installed.
+// folder and its own version; over the running program it asks the user to
+// close it, and Cancel ends it with exit code 2. The install checks point
+// CONVERTER_SETUP at the installer, and CONVERTER_SETUP_TEXT at the text it
+// is to show there.
 #include "app/language.h"
 #include "tests/platform/started_program.h"
 #include "tests/window/gui_support.h"
@@ -158,4 +159,41 @@ TEST(Installer, NamesTheVersionItReplaces)
     installer.Kill();
     EXPECT_TRUE(named) << "no \"" << expected << "\" among the first page's texts, only:\n"
                        << wxJoin(wxArrayString(texts.size(), texts.data()), '\n');
+}
+
+TEST(Installer, AsksToCloseTheRunningProgram)
+{
+    const char* setup = std::getenv("CONVERTER_SETUP");
+    const char* expected = std::getenv("CONVERTER_SETUP_TEXT");
+    if ( !setup || !expected )
+        GTEST_SKIP() << "no installer and question named in CONVERTER_SETUP(_TEXT)";
+    if ( !language::UserLanguage().empty() )
+        GTEST_SKIP() << "the pages are followed by their English texts";
+
+    OwnWindowsHidden hidden;
+    StartedProgram installer;
+    ASSERT_TRUE(installer.Start(setup, {}));
+    const std::vector<StartedProgram::Window> shown = installer.WaitForWindows();
+    ASSERT_FALSE(shown.empty()) << "the installer shows no window";
+    ASSERT_TRUE(WaitForText(shown[0], "&Install")) << "no Install button on the first page";
+    Press(shown[0], 1);
+
+    // The question comes in a message box of its own.
+    StartedProgram::Window question = 0;
+    for ( int waited = 0; !question && waited < 120000; waited += 100 )
+    {
+        for ( StartedProgram::Window window : installer.ShownWindows() )
+        {
+            if ( Contains(TextsOf(window), wxString::FromUTF8(expected)) )
+                question = window;
+        }
+        Sleep(100);
+    }
+    if ( !question )
+        installer.Kill();
+    ASSERT_NE(question, 0u) << "the installer never asked \"" << expected << "\"";
+
+    Press(question, IDCANCEL);
+    ASSERT_TRUE(installer.WaitForExit(60000)) << "Cancel did not end the installer";
+    EXPECT_EQ(installer.ExitStatus(), 2);
 }
