@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Extracts every text to translate into a gettext template: the program's
 # own (marked with wxTRANSLATE or looked up with wxGetTranslation), the menu
-# entry's and the metainfo's.
+# entry's and the metainfo's, and the Windows installer's (marked with _()).
 # Its header carries the newest version of packaging/releases.
 # Usage: make-pot.sh OUTPUT.pot   (the build's "pot" target refreshes po/'s)
 set -euo pipefail
@@ -19,3 +19,5 @@ xgettext "${header[@]}" --join-existing --from-code=UTF-8 --language=Desktop \
     packaging/org.velmora.UnitsConverter.desktop.in
 xgettext "${header[@]}" --join-existing --its=po/its/metainfo.its \
     packaging/org.velmora.UnitsConverter.metainfo.xml.in
+xgettext "${header[@]}" --join-existing --from-code=UTF-8 --language=Python \
+    packaging/windows/installer_texts.py

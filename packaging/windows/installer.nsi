@@ -2,9 +2,10 @@
 ; shortcut, an uninstaller and the entry in the list of installed apps.
 ; Built by packaging/windows/make-packages.sh, which defines VERSION,
 ; PROGRAM (the program to install), NOTICES (the licence notices of the
-; libraries linked into it), ICON and OUTFILE, and SIGN (a command that signs
-; the file it is given in place) when the installer and its uninstaller are
-; to be signed.
+; libraries linked into it), ICON, OUTFILE, TEXTS (the installer's own
+; messages in every language, written by installer_texts.py), and SIGN (a
+; command that signs the file it is given in place) when the installer and
+; its uninstaller are to be signed.
 ; Over an earlier install it takes the same folder, runs the earlier
 ; uninstaller first and leaves one entry with its own version. It replaces
 ; no program that is running, and installs no version older than the one
@@ -93,6 +94,11 @@ VIAddVersionKey "LegalCopyright" "Copyright 2026 Velmora Units Converter team"
 ; The install found in the uninstall entry, if any.
 Var InstalledVersion
 Var InstalledDir
+; The folder whose running program stops the install.
+Var RunningFolder
+
+; The messages name the variables above, so they come after them.
+!include "${TEXTS}"
 
 ; Stops unless the program in FOLDER can be replaced: a running program's
 ; file cannot be opened for writing. The user may close it and retry; a
@@ -104,8 +110,8 @@ Var InstalledDir
         ClearErrors
         FileOpen $0 "${FOLDER}\${EXE}" a
         ${If} ${Errors}
-            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-                "${PRODUCT} is running from ${FOLDER}. Close it, then choose Retry." \
+            StrCpy $RunningFolder "${FOLDER}"
+            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRunning)" \
                 /SD IDCANCEL IDRETRY retry_${ENSURE_ID}
             SetErrorLevel 2
             Quit
@@ -128,8 +134,7 @@ Function .onInit
         ClearErrors
         ${GetOptions} "$1" "/ALLOWDOWNGRADE" $2
         ${If} ${Errors}
-            MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON2 \
-                "Version $InstalledVersion of ${PRODUCT}, newer than this one (${VERSION}), is installed in $InstalledDir. Replace it with the older version?" \
+            MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON2 "$(ReplaceNewer)" \
                 /SD IDNO IDYES downgrade
             SetErrorLevel 3
             Quit
@@ -140,8 +145,7 @@ FunctionEnd
 
 Function ShowInstalledVersion
     ${If} $InstalledVersion != ""
-        SendMessage $mui.DirectoryPage.Text ${WM_SETTEXT} 0 \
-            "STR:Version $InstalledVersion is installed in $InstalledDir; this installs version ${VERSION}."
+        SendMessage $mui.DirectoryPage.Text ${WM_SETTEXT} 0 "STR:$(VersionInstalled)"
     ${EndIf}
 FunctionEnd
 
@@ -160,7 +164,7 @@ Section
     ${AndIf} ${FileExists} "$InstalledDir\uninstall.exe"
         ExecWait '"$InstalledDir\uninstall.exe" /S _?=$InstalledDir' $0
         ${If} $0 != 0
-            MessageBox MB_OK|MB_ICONSTOP "The installed version $InstalledVersion could not be removed." /SD IDOK
+            MessageBox MB_OK|MB_ICONSTOP "$(RemovalFailed)" /SD IDOK
             SetErrorLevel 4
             Quit
         ${EndIf}

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes what a Windows user downloads from the built program: an installer
 # (NSIS) and a portable zip, both named after the version, in OUT_DIR.
+# The installer's own messages come from the catalogues in po/.
 # Usage: make-packages.sh PROGRAM ICON VERSION OUT_DIR TOOLKIT_PREFIX COMPILER
 # (the last two for the third-party notices: see make-notices.sh)
 # Reproducible: every time stored is SOURCE_DATE_EPOCH (by default the time
@@ -38,8 +39,10 @@ rm -f "$out/$name.zip"
                                   "$name/ThirdPartyNotices.txt" "$name/velmora-units-converter.exe")
 
 size_kb=$(( ($(stat -c %s "$stage/$name/velmora-units-converter.exe") + 1023) / 1024 ))
+python3 "$here/installer_texts.py" "$here/../../po" > "$stage/installer-texts.nsh"
 makensis -V2 -INPUTCHARSET UTF8 \
     "-DVERSION=$version" "-DPROGRAM=$stage/$name/velmora-units-converter.exe" \
     "-DNOTICES=$stage/$name/ThirdPartyNotices.txt" \
     "-DICON=$icon" "-DSIZE_KB=$size_kb" "-DOUTFILE=$out/$name-setup.exe" \
+    "-DTEXTS=$stage/installer-texts.nsh" \
     "${signing[@]}" "$here/installer.nsi"

@@ -6,7 +6,8 @@
 # touches, its blanks and keywords as the English ones (check_languages.py);
 # and no unit name in any list can be taken for another or for a local unit
 # of another size (check_unit_names.py, which also plants each row's local
-# name in a copy and requires it caught). A small copy of the tree with one
+# name in a copy and requires it caught); the installer's messages reach
+# NSIS as written (check_installer_texts.py). A small copy of the tree with one
 # fault planted at a time shows that each of these faults is caught.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -40,6 +41,7 @@ done
 checks=$source_dir/tests/catalogues
 python3 "$checks/check_languages.py" "$source_dir" || status=1
 python3 "$checks/check_unit_names.py" "$source_dir" || status=1
+python3 "$checks/check_installer_texts.py" || status=1
 
 # The fixture: two languages, German and French, their catalogues the
 # template with each text as its own translation, the installer's pages in

@@ -17,16 +17,9 @@ import sys
 
 from check_unit_names import lists_of, translations
 
-# The installer's name of each language (NSIS's "Language files"), by the
-# catalogue's code.
-INSTALLER_LANGUAGES = {
-    "ar": "Arabic", "ca": "Catalan", "cs": "Czech", "da": "Danish", "de": "German",
-    "el": "Greek", "es": "Spanish", "fi": "Finnish", "fr": "French", "he": "Hebrew",
-    "hu": "Hungarian", "id": "Indonesian", "it": "Italian", "ja": "Japanese",
-    "ko": "Korean", "nl": "Dutch", "pl": "Polish", "pt": "Portuguese",
-    "pt_BR": "PortugueseBR", "ru": "Russian", "sl": "Slovenian", "sv": "Swedish",
-    "tr": "Turkish", "uk": "Ukrainian", "zh_CN": "SimpChinese", "zh_TW": "TradChinese",
-}
+# The installer's languages are named where its messages are written from.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "packaging" / "windows"))
+from installer_texts import INSTALLER_LANGUAGES  # noqa: E402
 
 INSTALLER = "packaging/windows/installer.nsi"
 MENU_ENTRY = "packaging/org.velmora.UnitsConverter.desktop.in"
@@ -55,7 +48,7 @@ def file_problems(source, languages):
         if name is None:
             yield (f"{language}: no installer language is known for it: add the code and "
                    "its name among NSIS's language files to INSTALLER_LANGUAGES in "
-                   f"tests/catalogues/check_languages.py, and that name to {INSTALLER}")
+                   f"packaging/windows/installer_texts.py, and that name to {INSTALLER}")
         elif name not in shown:
             yield (f"{language}: the installer has no pages in it: add "
                    f"'!insertmacro MUI_LANGUAGE \"{name}\"' to {INSTALLER}")

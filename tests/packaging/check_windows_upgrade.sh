@@ -3,7 +3,8 @@
 # installed into a folder of the user's choice with one file more than this
 # version ships, is replaced in that same folder (its directory page saying
 # which version it replaces), leaving one uninstall entry with the new
-# version, one Start menu shortcut and none of the earlier files; while the
+# version, one Start menu shortcut and none of the earlier files (the page
+# in English and in German, as the user's language gives); while the
 # installed program runs, neither a silent install nor a silent uninstall
 # changes anything, both ending with a non-zero exit code, and an install
 # through the pages asks to close the program, Cancel changing nothing; the
@@ -57,9 +58,12 @@ Section "un.earlier"
     RMDir "\$INSTDIR"
 SectionEnd
 EOF
+python3 "$here/../../packaging/windows/installer_texts.py" "$here/../../po" \
+    >"$scratch/installer-texts.nsh"
 makensis -V2 -INPUTCHARSET UTF8 "-DVERSION=$earlier" "-DPROGRAM=$scratch/$exe" \
     "-DNOTICES=$scratch/ThirdPartyNotices.txt" "-DICON=$here/../../resources/VLicon.ico" \
-    -DSIZE_KB=1 "-DOUTFILE=$scratch/earlier-setup.exe" "$scratch/earlier.nsi"
+    -DSIZE_KB=1 "-DOUTFILE=$scratch/earlier-setup.exe" "-DTEXTS=$scratch/installer-texts.nsh" \
+    "$scratch/earlier.nsi"
 
 code=$(exit_code "$scratch/earlier-setup.exe" /S "/D=$folder")
 wineserver -w
@@ -67,12 +71,20 @@ wineserver -w
     fail "the earlier version did not install into $folder (exit code $code)"
 
 if [ -n "$gui_tests" ]; then
-    # The page's text is English, as are Wine's pages under the C locale.
-    LC_ALL=C.UTF-8 CONVERTER_SETUP=$(wine64 winepath -w "$setup" | tr -d '\r') \
-    CONVERTER_SETUP_TEXT="Version $earlier is installed in $folder; this installs version $version." \
-        wine64 "$gui_tests" --gtest_filter='Installer.NamesTheVersionItReplaces' | tee "$scratch/page"
-    wineserver -w
-    grep -q '^\[  PASSED  \] 1 test\.' "$scratch/page" || fail "the directory page was not checked"
+    # Each case: the user's language, its locale (C is English, as are Wine's
+    # pages there) and the page's text in it.
+    while IFS='|' read -r spoken locale text; do
+        LC_ALL=$locale CONVERTER_EXPECTED_LANGUAGE=$spoken \
+        CONVERTER_SETUP=$(wine64 winepath -w "$setup" </dev/null | tr -d '\r') CONVERTER_SETUP_TEXT=$text \
+            wine64 "$gui_tests" --gtest_filter='Installer.NamesTheVersionItReplaces' </dev/null |
+            tee "$scratch/page"
+        wineserver -w </dev/null
+        grep -q '^\[  PASSED  \] 1 test\.' "$scratch/page" ||
+            fail "the directory page was not checked in ${spoken:-English}"
+    done <<CASES
+|C.UTF-8|Version $earlier is installed in $folder; this installs version $version.
+de|de_DE.UTF-8|Version $earlier ist in $folder installiert; hiermit wird Version $version installiert.
+CASES
 fi
 
 code=$(exit_code "$setup" /S)

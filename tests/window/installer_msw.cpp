@@ -3,10 +3,10 @@
 // through its pages ends on a finish page that offers no start of the
 // program (which would run with the installer's administrator rights); over
 // an earlier install its directory page names the version installed, the
-// folder and its own version; over the running program it asks the user to
-// close it, and Cancel ends it with exit code 2. The install checks point
-// CONVERTER_SETUP at the installer, and CONVERTER_SETUP_TEXT at the text it
-// is to show there.
+// folder and its own version, in the user's language; over the running
+// program it asks the user to close it, and Cancel ends it with exit code 2.
+// The install checks point CONVERTER_SETUP at the installer, and
+// CONVERTER_SETUP_TEXT at the text it is to show there.
 #include "app/language.h"
 #include "tests/platform/started_program.h"
 #include "tests/window/gui_support.h"
@@ -146,8 +146,10 @@ TEST(Installer, NamesTheVersionItReplaces)
     const char* expected = std::getenv("CONVERTER_SETUP_TEXT");
     if ( !setup || !expected )
         GTEST_SKIP() << "no installer and page text named in CONVERTER_SETUP(_TEXT)";
-    if ( !language::UserLanguage().empty() )
-        GTEST_SKIP() << "the page's text is in English";
+    if ( const char* spoken = std::getenv("CONVERTER_EXPECTED_LANGUAGE") )
+    {
+        ASSERT_EQ(language::UserLanguage(), spoken);
+    }
 
     OwnWindowsHidden hidden;
     StartedProgram installer;
